@@ -1,0 +1,18 @@
+// The platform half of the file layer: roots, opening, and the work done through the platform's
+// file manager. The portable half (tarv_file.h) forwards to these.
+#pragma once
+#include "engine/io/tarv_file.h"
+
+namespace velmar {
+
+void tarv_file_init_actual();
+_tarv_file_t* tarv_open_file_actual(const char* name, tarv_file_mode_t mode, bool createDirectories,
+                                    unsigned char excludeFromBackup, const char* root);
+bool tarv_file_delete_actual(const char* name);
+bool tarv_file_create_directory_actual(const char* path, unsigned char intermediate, unsigned char excludeFromBackup);
+float tarv_file_last_modified_actual(const char* name);
+std::string tarv_file_map_path(const char* name, tarv_file_mode_t mode);
+bool tarv_merge_dirs_actual(const char* source, const char* destination);
+bool tarv_file_rename_actual(const char* oldName, const char* newName);
+
+}  // namespace velmar

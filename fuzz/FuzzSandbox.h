@@ -1,0 +1,30 @@
+// What every fuzz target shares: a simulated app sandbox in temporary folders for the whole run,
+// a fixed clock and time zone so that each input behaves the same on every run, and the reset
+// of the SDK's global state after each input so memory stays flat.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzzsupport {
+
+// Points the simulated Documents and bundle folders at fresh temporary folders (removed at
+// exit), fixes the clock and time zone and silences standard output (the keystone dump).
+// Call once, from LLVMFuzzerInitialize.
+void setUpSandbox();
+
+std::string inDocuments(const std::string& name);  // the path of name in the Documents folder
+std::string inBundle(const std::string& name);     // the path of name in the bundle folder
+
+// Writes the bytes as the whole file; aborts when it cannot (the run would test nothing).
+void writeFile(const std::string& path, const uint8_t* data, size_t size);
+
+// Stops a running session and brings the SDK and the simulated platform back to a fresh
+// process's state: no session core, no adapters, no listeners or queued ads, no reminders, no
+// first-launch marker, empty logs and client records.
+void resetSdk();
+
+// Reports a broken expectation on standard error and aborts, so libFuzzer keeps the input.
+[[noreturn]] void fail(const char* what);
+
+}  // namespace fuzzsupport

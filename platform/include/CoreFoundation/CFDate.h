@@ -1,0 +1,13 @@
+#pragma once
+
+typedef double CFTimeInterval;
+typedef CFTimeInterval CFAbsoluteTime;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+// Seconds since 2001-01-01 00:00:00 UTC, from the simulated clock (the real clock unless set).
+CFAbsoluteTime CFAbsoluteTimeGetCurrent(void);
+#ifdef __cplusplus
+}
+#endif

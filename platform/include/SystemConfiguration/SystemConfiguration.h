@@ -1,0 +1,3 @@
+// Simulated SystemConfiguration: network reachability only.
+#pragma once
+#include <SystemConfiguration/SCNetworkReachability.h>

@@ -1,0 +1,40 @@
+#pragma once
+#import <UIKit/UIResponder.h>
+
+@class UIApplication;
+@class UIWindow;
+@class UILocalNotification;
+@class UIUserNotificationSettings;
+
+@protocol UIApplicationDelegate <NSObject>
+@optional
+- (UIWindow*)window;
+// A local notification delivered while the app runs (here: presentLocalNotificationNow:).
+- (void)application:(UIApplication*)application didReceiveLocalNotification:(UILocalNotification*)notification;
+@end
+
+// The simulated application object: created on first use, never destroyed. Every call below
+// records one line "UIApplication <call> <argument>" (sim/CallRecorder.h); sim/Notifications.h
+// reads back the OS side of the notification calls.
+@interface UIApplication : UIResponder {
+    id<UIApplicationDelegate> _delegate;
+}
++ (UIApplication*)sharedApplication;
+- (id<UIApplicationDelegate>)delegate;
+- (void)setDelegate:(id<UIApplicationDelegate>)delegate;  // not retained, as on iOS
+// Records "UIApplication openURL <url>" and answers what sim::setOpenURLAnswer set (YES by default).
+- (BOOL)openURL:(NSURL*)url;
+
+- (NSInteger)applicationIconBadgeNumber;
+- (void)setApplicationIconBadgeNumber:(NSInteger)number;              // records the number
+- (void)registerUserNotificationSettings:(UIUserNotificationSettings*)settings;  // records the types
+- (UIUserNotificationSettings*)currentUserNotificationSettings;     // nil until registered
+
+- (void)scheduleLocalNotification:(UILocalNotification*)notification;  // keeps a copy; records the body
+- (NSArray*)scheduledLocalNotifications;                               // in schedule order
+- (void)cancelLocalNotification:(UILocalNotification*)notification;    // the first scheduled one equal to it
+- (void)cancelAllLocalNotifications;
+// Delivers at once: kept in the presented list and handed to the delegate's
+// application:didReceiveLocalNotification: when it implements it.
+- (void)presentLocalNotificationNow:(UILocalNotification*)notification;
+@end

@@ -1,0 +1,4 @@
+#import <UIKit/UIKit.h>
+
+@implementation UIViewController
+@end

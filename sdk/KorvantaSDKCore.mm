@@ -1,0 +1,192 @@
+#import <Foundation/Foundation.h>
+#include "sdk/KorvantaSDKCore.h"
+#include "engine/io/tarv_file.h"
+#include "sdk/ads/AdsNotificationManager.h"
+#include "sdk/services/ConnectivityUtil.h"
+#include <cstring>
+
+namespace {
+
+const char* const FIRST_LAUNCH_MARKER = ".korvanta";
+const char* const DEBUG_KEYSTONE = "Debug.keystone";
+const char* const DEFAULT_KEYSTONE = "Default.keystone";
+const char* const LOCAL_NOTIFICATION_DATA = "LocalNotificationData.localNotif";
+
+const char* const UNKNOWN_ERROR = "Unknown error.";
+const char* const ERROR_MESSAGES[] = {
+    "No error.",
+    "No keystone file was found, Please ensure to include a properly named keystone file in your project",
+    "There was an error parsing the keystone file. Possibly due to file corruption. Please contact support "
+    "to ensure you have a valid keystone file.",
+    "No local notification data file was found, Please ensure to include a properly named keystone file in "
+    "your project",
+    "No ad of the requested type is available.",
+    "A rewarded ad was requested but only an ad without a reward is available.",
+    "Attempting to start a session on top of a previously started session. Ensure that there are no "
+    "redundant calls to 'startSession'.",
+    UNKNOWN_ERROR,
+    "Operation could not be performed because the session has not been started or has been stopped.",
+};
+
+}  // namespace
+
+KorvantaSDKCore* KorvantaSDKCore::s_Instance = nullptr;
+char KorvantaSDKCore::s_KeystonePath[255];
+
+KorvantaSDKCore* KorvantaSDKCore::getInstance() {
+    if (s_Instance == nullptr) s_Instance = new KorvantaSDKCore();
+    return s_Instance;
+}
+
+KorvantaSDKCore::KorvantaSDKCore()
+    : m_debug(false), m_firstLaunch(false), m_firstSDKLaunch(false), m_Keystone(nullptr), m_state(STATE_STOPPED) {
+    std::memset(s_KeystonePath, 0, sizeof(s_KeystonePath));
+}
+
+KorvantaSDKCore::~KorvantaSDKCore() {
+    for (KorvantaKeystone* keystone : m_readKeystones) delete keystone;
+}
+
+void KorvantaSDKCore::startSession(bool debug, bool firstLaunch, Korvanta::Error* error) {
+    if (m_state != STATE_STOPPED) {
+        if (error != nullptr) {
+            *error = Korvanta::ERROR_SESSION_ALREADY_STARTED;
+            logError(*error);
+        }
+        return;
+    }
+    m_debug = debug;
+    m_firstLaunch = firstLaunch;
+    Korvanta::Error code = Korvanta::ERROR_NONE;
+    initializeCoreSystems();
+    initializeData(code);
+    initializeComponents(code);
+    m_state = STATE_RUNNING;
+    if (error != nullptr) *error = code;
+}
+
+void KorvantaSDKCore::initializeCoreSystems() { velmar::tarv_file_init(); }
+
+void KorvantaSDKCore::initializeData(Korvanta::Error& error) {
+    m_firstSDKLaunch = resolveFirstSDKLaunch();
+    Korvanta::Error keystoneCode = Korvanta::ERROR_NONE;
+    parseKeystone(keystoneCode);
+    Korvanta::Error reminderCode = Korvanta::ERROR_NONE;
+    parseLocalNotifications(reminderCode);
+    // Reading the reminders must not hide a missing keystone: both missing reads 3, as before.
+    error = reminderCode != Korvanta::ERROR_NONE ? reminderCode : keystoneCode;
+}
+
+bool KorvantaSDKCore::resolveFirstSDKLaunch() {
+    if (velmar::tarv_file_exists(FIRST_LAUNCH_MARKER)) return false;
+    velmar::tarv_file_close(velmar::tarv_file_safe_open(FIRST_LAUNCH_MARKER, 1));
+    return true;
+}
+
+void KorvantaSDKCore::parseKeystone(Korvanta::Error& error) {
+    velmar::_tarv_file_t* file = velmar::tarv_file_open(m_debug ? DEBUG_KEYSTONE : DEFAULT_KEYSTONE, 0, 0, s_KeystonePath);
+    if (file == nullptr) {
+        error = Korvanta::ERROR_KEYSTONE_MISSING;
+        logError(error);
+        return;
+    }
+    m_Keystone = KorvantaKeystone::createFromFile(file, error);
+    m_readKeystones.push_back(m_Keystone);
+    m_Keystone->print();
+    velmar::tarv_file_close(file);
+}
+
+void KorvantaSDKCore::parseLocalNotifications(Korvanta::Error& error) {
+    velmar::_tarv_file_t* file = velmar::tarv_file_open(LOCAL_NOTIFICATION_DATA, 0, 0, s_KeystonePath);
+    if (file == nullptr) {
+        error = Korvanta::ERROR_LOCAL_NOTIFICATIONS_MISSING;
+        logError(error);
+        return;
+    }
+    error = Korvanta::ERROR_NONE;
+    velmar::tarv_file_close(file);
+}
+
+// Order matters: analytics, mediated video ads, cross-promotion, cancellation of the reminders
+// left from the last run, attribution, feedback forms.
+void KorvantaSDKCore::initializeComponents(Korvanta::Error&) {
+    if (m_Keystone == nullptr) {
+        logInfo("KorvantaSDKCore::initializeComponents has a null keystone");
+        return;
+    }
+    if (const char* appId = requiredText(KorvantaKeystone::FUSE_APPID, "mediated video ads"))
+        velmar::AdsNotificationManager::setupVideoAds(appId, m_Keystone->getFuseZoneIds(), m_debug);
+}
+
+const char* KorvantaSDKCore::requiredText(KorvantaKeystone::KeystoneAttribute attribute, const char* component) const {
+    const char* text = m_Keystone ? m_Keystone->getAttributeValue(attribute) : nullptr;
+    if (text != nullptr && text[0] != '\0') return text;
+    std::string line = std::string(component) + " not started: the keystone has no value for attribute " +
+                       std::to_string(static_cast<int>(attribute));
+    logDebug(line.c_str());
+    return nullptr;
+}
+
+void KorvantaSDKCore::pauseSession() {
+    if (m_state != STATE_RUNNING) {
+        logError(Korvanta::ERROR_SESSION_NOT_STARTED);
+        return;
+    }
+    m_state = STATE_PAUSED;
+}
+
+void KorvantaSDKCore::resumeSession() {
+    if (m_state != STATE_PAUSED) {
+        logError(Korvanta::ERROR_SESSION_NOT_PAUSED);
+        return;
+    }
+    m_state = STATE_RUNNING;
+}
+
+void KorvantaSDKCore::stopSession() {
+    if (m_state == STATE_STOPPED) {
+        logError(Korvanta::ERROR_SESSION_NOT_STARTED);
+        return;
+    }
+    velmar::AdsNotificationManager::shutdown();
+    m_state = STATE_STOPPED;
+}
+
+bool KorvantaSDKCore::showEULA() { return openKeystonePage(KorvantaKeystone::URL_EULA); }
+
+bool KorvantaSDKCore::showPrivacyPolicy() { return openKeystonePage(KorvantaKeystone::URL_PRIVACY); }
+
+bool KorvantaSDKCore::openKeystonePage(KorvantaKeystone::KeystoneAttribute attribute) const {
+    const char* url = m_Keystone ? m_Keystone->getAttributeValue(attribute) : nullptr;
+    return url != nullptr && url[0] != '\0' && velmar::ConnectivityUtil::connectToURL(url);
+}
+
+void KorvantaSDKCore::sendKeystoneFilePath(const char* location) {
+    if (location == nullptr) {
+        std::memset(s_KeystonePath, 0, sizeof(s_KeystonePath));
+        return;
+    }
+    if (std::strlen(location) >= sizeof(s_KeystonePath)) {
+        // Cutting the text would point the data files at another folder: keep the last good one.
+        NSLog(@"Korvanta Error: %s@", "The keystone file path is longer than 254 characters and was ignored.");
+        return;
+    }
+    logInfo(location);
+    std::strncpy(s_KeystonePath, location, sizeof(s_KeystonePath) - 1);
+}
+
+void KorvantaSDKCore::logInfo(const char* text) { NSLog(@"Korvanta Info: %s", text ? text : "(null)"); }
+
+void KorvantaSDKCore::logError(const Korvanta::Error& error) {
+    if (!getInstance()->m_debug) return;
+    NSLog(@"Korvanta Error: %s@", getStringForError(error));
+}
+
+void KorvantaSDKCore::logDebug(const char* text) {
+    if (getInstance()->m_debug) NSLog(@"Korvanta Debug: %s", text);
+}
+
+const char* KorvantaSDKCore::getStringForError(const Korvanta::Error& error) {
+    const uint32_t code = static_cast<uint32_t>(error);
+    return code < sizeof(ERROR_MESSAGES) / sizeof(ERROR_MESSAGES[0]) ? ERROR_MESSAGES[code] : UNKNOWN_ERROR;
+}

@@ -1,0 +1,189 @@
+#import "sdk/ads/AdsNotificationManager.h"
+#import "sdk/ads/KorvantaAdDef.h"
+#import "sdk/ads/KorvantaAdsDelegate.h"
+#include "sdk/ads/CKorvantaAds.h"
+#include "sdk/services/FuseAd.h"
+#include <algorithm>
+#include <cstring>
+
+namespace velmar {
+
+std::vector<CKorvantaAdsListener*> AdsNotificationManager::m_CListeners;
+std::vector<NSObject<KorvantaAdsDelegate>*> AdsNotificationManager::m_ObjCListeners;
+std::vector<std::shared_ptr<AdsNotificationManager::QueuedAd>> AdsNotificationManager::m_CAdsToPlayWhenLoaded;
+
+namespace {
+
+uint64_t s_nextSerial = 0;
+
+bool isShowableType(int type) { return type >= Korvanta::VIDEO_FULLSCREEN && type <= Korvanta::DIRECT_DEALS; }
+
+// Calls every listener of the list once, in list order, re-reading the list after each call:
+// one added during the walk is called too, and one removed (by itself or another) shifts no
+// other listener past the walk.
+template <typename Listener, typename Call>
+void fanOut(const std::vector<Listener>& list, Call call) {
+    std::vector<Listener> called;
+    for (;;) {
+        auto next = std::find_if(list.begin(), list.end(), [&called](Listener listener) {
+            return std::find(called.begin(), called.end(), listener) == called.end();
+        });
+        if (next == list.end()) return;
+        Listener listener = *next;
+        called.push_back(listener);
+        call(listener);
+    }
+}
+
+template <typename Listener>
+void addOnce(std::vector<Listener>& list, Listener listener) {
+    if (listener != nullptr && std::find(list.begin(), list.end(), listener) == list.end()) list.push_back(listener);
+}
+
+template <typename Listener>
+void removeAll(std::vector<Listener>& list, Listener listener) {
+    list.erase(std::remove(list.begin(), list.end(), listener), list.end());
+}
+
+NSString* stringOf(const char* text) { return [NSString stringWithUTF8String:text ? text : ""]; }
+
+}  // namespace
+
+void AdsNotificationManager::addCListener(CKorvantaAdsListener* listener) { addOnce(m_CListeners, listener); }
+void AdsNotificationManager::removeCListener(CKorvantaAdsListener* listener) { removeAll(m_CListeners, listener); }
+
+void AdsNotificationManager::addObjCListener(NSObject<KorvantaAdsDelegate>* delegate) {
+    addOnce(m_ObjCListeners, delegate);
+}
+
+void AdsNotificationManager::removeObjCListener(NSObject<KorvantaAdsDelegate>* delegate) {
+    removeAll(m_ObjCListeners, delegate);
+}
+
+void AdsNotificationManager::notifyAdShown(Korvanta::AdType type, const char*) {
+    if (!m_CListeners.empty()) {
+        const CKorvantaAdDef def(type);
+        fanOut(m_CListeners, [&def](CKorvantaAdsListener* listener) { listener->adShown(def); });
+    }
+    if (!m_ObjCListeners.empty()) {
+        KorvantaAdDef* def = [KorvantaAdDef defWithAdId:type];
+        fanOut(m_ObjCListeners, [def](NSObject<KorvantaAdsDelegate>* delegate) { [delegate adShown:def]; });
+    }
+}
+
+void AdsNotificationManager::notifyAdFailedToDisplay(Korvanta::AdType type, const char*) {
+    if (!m_CListeners.empty()) {
+        const CKorvantaAdDef def(type);
+        fanOut(m_CListeners, [&def](CKorvantaAdsListener* listener) { listener->adFailedToDisplay(def); });
+    }
+    if (!m_ObjCListeners.empty()) {
+        KorvantaAdDef* def = [KorvantaAdDef defWithAdId:type];
+        fanOut(m_ObjCListeners, [def](NSObject<KorvantaAdsDelegate>* delegate) { [delegate adFailedToDisplay:def]; });
+    }
+}
+
+void AdsNotificationManager::notifyAdHidden(Korvanta::AdType type, const char*) {
+    if (!m_CListeners.empty()) {
+        const CKorvantaAdDef def(type);
+        fanOut(m_CListeners, [&def](CKorvantaAdsListener* listener) { listener->adHidden(def); });
+    }
+    if (!m_ObjCListeners.empty()) {
+        KorvantaAdDef* def = [KorvantaAdDef defWithAdId:type];
+        fanOut(m_ObjCListeners, [def](NSObject<KorvantaAdsDelegate>* delegate) { [delegate adHidden:def]; });
+    }
+}
+
+void AdsNotificationManager::notifyAdAvailabilityUpdated(Korvanta::AdType type, const char* zoneId, bool available) {
+    if (zoneId == nullptr) return;
+    // The listeners may stop the session or replace the zone's source: work on a copy.
+    const std::string zone = zoneId;
+    if (!m_CListeners.empty()) {
+        CKorvantaAdDef def(type);
+        def.zoneId = zone.c_str();
+        fanOut(m_CListeners, [&def, available](CKorvantaAdsListener* listener) {
+            listener->adAvailabilityUpdated(def, available);
+        });
+    }
+    if (!m_ObjCListeners.empty()) {
+        KorvantaAdDef* def = [KorvantaAdDef defWithAdId:type];
+        [def->zoneId release];
+        def->zoneId = [stringOf(zone.c_str()) retain];
+        const BOOL flag = available ? YES : NO;
+        fanOut(m_ObjCListeners, [def, flag](NSObject<KorvantaAdsDelegate>* delegate) {
+            [delegate adAvailabilityUpdated:def andAvailability:flag];
+        });
+    }
+
+    // Serve the queue by position, re-reading it after each show (a listener may queue more).
+    // Entries queued during this walk are served at most once per type, so a listener that
+    // queues its zone again from every shown report cannot keep the walk going for ever.
+    const uint64_t queuedBeforeWalk = s_nextSerial;
+    std::vector<int> typesServedLate;
+    size_t i = 0;
+    while (i < m_CAdsToPlayWhenLoaded.size()) {
+        const std::shared_ptr<QueuedAd> entry = m_CAdsToPlayWhenLoaded[i];  // kept alive through the show
+        const bool late = entry->serial >= queuedBeforeWalk;
+        if (std::strcmp(entry->def.zoneId, zone.c_str()) != 0 ||
+            (late && std::find(typesServedLate.begin(), typesServedLate.end(), entry->def.type) != typesServedLate.end())) {
+            ++i;
+            continue;
+        }
+        if (late) typesServedLate.push_back(entry->def.type);
+        if (available) CKorvantaAds::showAd(entry->def, nullptr);
+        // Remove the served entry itself, wherever the show left it; when a nested report has
+        // already removed it, walk again from the front (served entries are gone, so this ends).
+        auto at = std::find(m_CAdsToPlayWhenLoaded.begin(), m_CAdsToPlayWhenLoaded.end(), entry);
+        if (at == m_CAdsToPlayWhenLoaded.end()) {
+            i = 0;
+            continue;
+        }
+        i = static_cast<size_t>(at - m_CAdsToPlayWhenLoaded.begin());
+        m_CAdsToPlayWhenLoaded.erase(at);
+    }
+}
+
+void AdsNotificationManager::notifyRewardAdCompleted(const char* zoneId, uint32_t amount) {
+    const std::string zone = zoneId ? zoneId : "";
+    if (!m_CListeners.empty()) {
+        const CKorvantaAdRewardDef reward(amount);
+        fanOut(m_CListeners, [&zone, &reward](CKorvantaAdsListener* listener) {
+            listener->rewardedAdCompleted(zone.c_str(), reward);
+        });
+    }
+    if (!m_ObjCListeners.empty()) {
+        KorvantaAdRewardDef reward(amount);  // zero-extended: -1 from the client reads 4294967295
+        NSString* zoneString = stringOf(zone.c_str());
+        fanOut(m_ObjCListeners, [zoneString, &reward](NSObject<KorvantaAdsDelegate>* delegate) {
+            [delegate rewardedAdCompleted:zoneString withReward:&reward];
+        });
+    }
+}
+
+void AdsNotificationManager::setupVideoAds(const char* appId, const std::vector<std::string>&, bool debug) {
+    FuseAd::setup(appId, debug);
+}
+
+void AdsNotificationManager::shutdown() { FuseAd::shutdown(); }
+
+void AdsNotificationManager::playWhenLoaded(const CKorvantaAdDef& def, Korvanta::Error*) {
+    if (def.zoneId == nullptr || !isShowableType(def.type)) return;
+    for (const std::shared_ptr<QueuedAd>& entry : m_CAdsToPlayWhenLoaded)
+        if (entry->def.zoneId == def.zoneId) return;
+    m_CAdsToPlayWhenLoaded.push_back(std::make_shared<QueuedAd>(QueuedAd{def, std::string(), s_nextSerial++}));
+}
+
+void AdsNotificationManager::playWhenLoaded(KorvantaAdDef* def) {
+    if (def == nil) return;
+    const char* zone = [def->zoneId UTF8String];
+    if (zone == nullptr || !isShowableType(def->type)) return;
+    for (const std::shared_ptr<QueuedAd>& entry : m_CAdsToPlayWhenLoaded)
+        if (entry->def.type == def->type && std::strcmp(entry->def.zoneId, zone) == 0) return;
+    // Built from the type as every definition is, then pointed at the queue's own copy of the
+    // definition's zone, so the ad plays when that zone loads.
+    auto entry = std::make_shared<QueuedAd>(
+        QueuedAd{CKorvantaAdDef(static_cast<Korvanta::AdType>(def->type)), zone, s_nextSerial++});
+    entry->def.zoneId = entry->ownZone.c_str();
+    m_CAdsToPlayWhenLoaded.push_back(entry);
+}
+
+}  // namespace velmar

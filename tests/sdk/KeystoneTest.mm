@@ -1,0 +1,155 @@
+#include "SdkSessionFixture.h"
+#include "engine/io/tarv_file.h"
+#include "sdk/KorvantaKeystone.h"
+#include <memory>
+
+using sdktest::keyHash;
+using testsupport::ByteWriter;
+
+namespace {
+
+class KeystoneFile : public ::testing::Test {
+protected:
+    // Writes the bytes as a file and reads it back as a keystone.
+    std::unique_ptr<KorvantaKeystone> read(const std::vector<uint8_t>& bytes) {
+        const std::string path = folders.documents() + "/k.keystone";
+        ByteWriter().bytes(bytes).writeTo(path);
+        velmar::_tarv_file_t* file = velmar::tarv_file_open(path.c_str(), 0, 0, "");
+        EXPECT_NE(file, nullptr);
+        Korvanta::Error error = 9;
+        std::unique_ptr<KorvantaKeystone> keystone(KorvantaKeystone::createFromFile(file, error));
+        EXPECT_EQ(error, 0);
+        velmar::tarv_file_close(file);
+        return keystone;
+    }
+
+    static std::string dumpOf(const KorvantaKeystone& keystone) {
+        testing::internal::CaptureStdout();
+        keystone.print();
+        return testing::internal::GetCapturedStdout();
+    }
+
+    testsupport::TestFolders folders;
+};
+
+const char* const DUMP_LABELS[] = {
+    "  Tracking Key:", "  Cross Promo Token:", "  Cross Promo Secret:", "  Alt AD ID:", "  Alt AD IDs:",
+    "  Ad Keywords:", "  Ad Units:", "  App ID:", "  Interstitial ID:", "  Video ID:", "  Rewarded Video ID:",
+    "  Offer ID:", "  Iap offer ID:", "  Virtual good offer ID:", "  Cross promotion ID:", "  Direct deals ID:",
+    "  Tracking App ID:", "  Tracking Advertiser ID:", "  Tracking Conversion Key:", "  Customer Service URL:",
+    "  Customer Service FormId:",
+};
+
+}  // namespace
+
+TEST_F(KeystoneFile, ReadsValuesByKeyHash) {
+    ByteWriter bytes;
+    bytes.u16(6)
+        .u32(keyHash("fuse.appid")).engineString("first")
+        .u32(0x12345678).engineString("unknown key")
+        .u32(keyHash("url.eula")).engineString("")
+        .u32(keyHash("fuse.appid")).engineString("second")          // replaces the first
+        .u32(keyHash("ph.token")).engineUnits({0x0141, 0xFF42, 0x43})  // only low bytes count
+        .u32(keyHash("fuse.directdeals")).engineString("deals");
+    std::unique_ptr<KorvantaKeystone> keystone = read(bytes.data());
+    ASSERT_TRUE(keystone);
+    EXPECT_STREQ(keystone->getAttributeValue(KorvantaKeystone::FUSE_APPID), "second");
+    EXPECT_STREQ(keystone->getAttributeValue(KorvantaKeystone::URL_EULA), "");
+    EXPECT_STREQ(keystone->getAttributeValue(KorvantaKeystone::PH_TOKEN), "ABC");
+    EXPECT_STREQ(keystone->getAttributeValue(KorvantaKeystone::FUSE_DIRECTDEALS), "deals");
+    EXPECT_EQ(keystone->getAttributeValue(KorvantaKeystone::URL_PRIVACY), nullptr);
+    EXPECT_EQ(keystone->getAttributeValue(static_cast<KorvantaKeystone::KeystoneAttribute>(24)), nullptr);
+    EXPECT_EQ(keystone->getAttributeValue(static_cast<KorvantaKeystone::KeystoneAttribute>(-1)), nullptr);
+    EXPECT_TRUE(keystone->getFuseZoneIds().empty());
+}
+
+TEST_F(KeystoneFile, NullFileGivesNullAndKeepsTheCode) {
+    Korvanta::Error error = 7;
+    EXPECT_EQ(KorvantaKeystone::createFromFile(nullptr, error), nullptr);
+    EXPECT_EQ(error, 7);
+}
+
+TEST_F(KeystoneFile, TruncatedFileKeepsTheCompleteEntriesBeforeTheCut) {
+    ByteWriter bytes;
+    bytes.u16(3).u32(keyHash("fuse.appid")).engineString("app").u32(keyHash("ph.token")).engineString("token");
+    const size_t firstEntryEnd = 2 + 4 + 2 + 3 * 2;
+    // Cut at the end of an entry, inside a hash, inside a count, inside the value, inside one unit.
+    for (size_t cut : {bytes.size(), firstEntryEnd + 2, firstEntryEnd + 5, firstEntryEnd + 8, bytes.size() - 1}) {
+        SCOPED_TRACE(cut);
+        std::unique_ptr<KorvantaKeystone> keystone = read(bytes.truncated(cut));
+        ASSERT_TRUE(keystone);
+        EXPECT_STREQ(keystone->getAttributeValue(KorvantaKeystone::FUSE_APPID), "app");
+        const char* token = keystone->getAttributeValue(KorvantaKeystone::PH_TOKEN);
+        if (cut == bytes.size())
+            EXPECT_STREQ(token, "token");
+        else
+            EXPECT_EQ(token, nullptr);
+    }
+}
+
+TEST_F(KeystoneFile, LongValueKeepsItsFirst2047CharactersAndTheNextEntryReadsIntact) {
+    const std::string longValue(3000, 'x');
+    ByteWriter bytes;
+    bytes.u16(2).u32(keyHash("uservoice.url")).engineString(longValue).u32(keyHash("fuse.appid")).engineString("app");
+    std::unique_ptr<KorvantaKeystone> keystone = read(bytes.data());
+    ASSERT_TRUE(keystone);
+    EXPECT_EQ(std::string(keystone->getAttributeValue(KorvantaKeystone::USERVOICE_URL)), longValue.substr(0, 2047));
+    EXPECT_STREQ(keystone->getAttributeValue(KorvantaKeystone::FUSE_APPID), "app");
+}
+
+TEST_F(KeystoneFile, EmptyFileDumpsNullInEveryRow) {
+    std::unique_ptr<KorvantaKeystone> keystone = read({0, 0});
+    ASSERT_TRUE(keystone);
+    for (int attribute = 0; attribute < KorvantaKeystone::ATTRIBUTE_COUNT; ++attribute)
+        EXPECT_EQ(keystone->getAttributeValue(static_cast<KorvantaKeystone::KeystoneAttribute>(attribute)), nullptr);
+    std::string expected = "\nKeystone Information:\n";
+    for (const char* label : DUMP_LABELS) expected += std::string(label) + "\n    (null)\n";
+    expected += "\n";
+    EXPECT_EQ(dumpOf(*keystone), expected);
+}
+
+TEST_F(KeystoneFile, DumpShowsKeysAndSecretsOnlyByTheirFirstFourCharacters) {
+    KorvantaKeystone keystone;
+    const char* const keys[] = {"flurry.apikey", "ph.token", "ph.secret", "adcolony.appid", "adcolony.zoneids",
+                                "mopub.keywords", "mopub.unitids", "fuse.appid", "fuse.staticfullscreen",
+                                "fuse.videofullscreen", "fuse.rewardedvideo", "fuse.offers", "fuse.iapoffer",
+                                "fuse.virtualgoodoffer", "fuse.crosspromotion", "fuse.directdeals", "mat.appid",
+                                "mat.advertiserid", "mat.conversionkey", "uservoice.url", "uservoice.formid"};
+    for (const char* key : keys) keystone.addAttribute(keyHash(key), (std::string("value-of-") + key).c_str());
+    keystone.addAttribute(keyHash("ph.secret"), "ab");
+    keystone.addAttribute(keyHash("url.eula"), "never printed");
+    std::string expected = "\nKeystone Information:\n";
+    for (size_t i = 0; i < sizeof(keys) / sizeof(keys[0]); ++i) {
+        std::string value = std::string("value-of-") + keys[i];
+        if (std::string(keys[i]) == "flurry.apikey" || std::string(keys[i]) == "mat.conversionkey") value = "valu****";
+        if (std::string(keys[i]) == "ph.secret") value = "ab****";
+        expected += std::string(DUMP_LABELS[i]) + "\n    " + value + "\n";
+    }
+    expected += "\n";
+    EXPECT_EQ(dumpOf(keystone), expected);
+}
+
+TEST(KeystoneSplit, SplitsAtCommasWithoutTrimming) {
+    const struct {
+        const char* value;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"a,b,", {"a", "b"}},
+        {",a", {"", "a"}},
+        {"a,,b", {"a", "", "b"}},
+        {" a , b", {" a ", " b"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        KorvantaKeystone keystone;
+        keystone.addAttribute(keyHash("adcolony.zoneids"), c.value);
+        std::vector<std::string> items{"kept"};
+        keystone.parseAdDataIntoContainer(KorvantaKeystone::ADCOLONY_ZONEIDS, &items);
+        items.erase(items.begin());
+        EXPECT_EQ(items, c.items) << c.value;
+    }
+    KorvantaKeystone absent;
+    std::vector<std::string> none;
+    absent.parseAdDataIntoContainer(KorvantaKeystone::MOPUB_UNITIDS, &none);
+    EXPECT_TRUE(none.empty());
+}

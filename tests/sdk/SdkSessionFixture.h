@@ -1,0 +1,110 @@
+// A test fixture for the session core and the ads road: fresh Documents and bundle folders the
+// simulated platform points at, keystone files written byte by byte, and a full reset of the
+// SDK's global state (session core, hub lists and queue, mediation adapter and client) afterwards.
+#pragma once
+#include "sdk/CKorvantaSDK.h"
+#include "sdk/KorvantaSDKCore.h"
+#include "sdk/ads/AdsNotificationManager.h"
+#include "sdk/services/FuseAd.h"
+#include "sim/Application.h"
+#include "sim/Device.h"
+#include "sim/Folders.h"
+#include "sim/Fuse.h"
+#include "sim/Log.h"
+#include "support/ByteWriter.h"
+#include "support/TestFolders.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sdktest {
+
+typedef std::vector<std::pair<std::string, std::string>> Entries;  // key string, value
+
+// The key hash of the keystone format, computed here on its own: 32-bit FNV-1a over the key's
+// bytes taken as signed values, terminating zero included.
+inline uint32_t keyHash(const std::string& key) {
+    uint32_t hash = 0x811C9DC5u;
+    for (size_t i = 0; i <= key.size(); ++i) {
+        hash ^= static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(key.c_str()[i])));
+        hash *= 0x01000193u;
+    }
+    return hash;
+}
+
+inline testsupport::ByteWriter keystoneBytes(const Entries& entries) {
+    testsupport::ByteWriter bytes;
+    bytes.u16(static_cast<uint16_t>(entries.size()));
+    for (const auto& entry : entries) bytes.u32(keyHash(entry.first)).engineString(entry.second);
+    return bytes;
+}
+
+// A keystone with the mediation app id and a zone for every ad type but 8 (direct deals).
+inline Entries fullKeystone() {
+    return {{"fuse.appid", "fuse-app"},          {"fuse.videofullscreen", "zone-video"},
+            {"fuse.rewardedvideo", "zone-reward"}, {"fuse.staticfullscreen", "zone-static"},
+            {"fuse.crosspromotion", "zone-cross"}, {"fuse.offers", "zone-offers"},
+            {"fuse.iapoffer", "zone-iap"},         {"fuse.virtualgoodoffer", "zone-goods"},
+            {"url.eula", "http://example.com/eula"}};
+}
+
+// Reminder data with no reminders.
+inline testsupport::ByteWriter emptyReminderBytes() {
+    testsupport::ByteWriter bytes;
+    bytes.i32(0);
+    return bytes;
+}
+
+class SdkSessionFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sim::setDocumentsFolder(folders.documents());
+        sim::setBundleFolder(folders.bundle());
+    }
+
+    void TearDown() override {
+        KorvantaSDKCore* core = KorvantaSDKCore::s_Instance;
+        if (core != nullptr && core->sessionStarted()) core->stopSession();
+        FuseAd::shutdown();
+        velmar::AdsNotificationManager::m_CListeners.clear();
+        velmar::AdsNotificationManager::m_ObjCListeners.clear();
+        velmar::AdsNotificationManager::m_CAdsToPlayWhenLoaded.clear();
+        delete core;
+        KorvantaSDKCore::s_Instance = nullptr;
+        sim::fuse::reset();
+        sim::resetDevice();
+        sim::resetApplication();
+        sim::resetFolders();
+    }
+
+    std::string inBundle(const std::string& name) const { return folders.bundle() + "/" + name; }
+    std::string inDocuments(const std::string& name) const { return folders.documents() + "/" + name; }
+
+    // Both data files in the bundle, then a debug session start; answers the start's error code.
+    Korvanta::Error startWith(const Entries& keystone, bool debug = true) {
+        keystoneBytes(keystone).writeTo(inBundle(debug ? "Debug.keystone" : "Default.keystone"));
+        emptyReminderBytes().writeTo(inBundle("LocalNotificationData.localNotif"));
+        Korvanta::Error error = -1;
+        testing::internal::CaptureStdout();  // the keystone dump
+        CKorvantaSDK::startSession(debug, &error);
+        testing::internal::GetCapturedStdout();
+        return error;
+    }
+
+    // Lines of the simulated system log that start with prefix, in order.
+    static std::vector<std::string> logLines(const std::string& prefix) {
+        std::vector<std::string> found;
+        for (const std::string& line : sim::Log::lines())
+            if (line.compare(0, prefix.size(), prefix) == 0) found.push_back(line);
+        return found;
+    }
+
+    static std::string errorLine(Korvanta::Error code) {
+        return std::string("Korvanta Error: ") + KorvantaSDKCore::getStringForError(code) + "@";
+    }
+
+    testsupport::TestFolders folders;
+};
+
+}  // namespace sdktest
