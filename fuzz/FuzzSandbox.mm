@@ -53,6 +53,9 @@ std::string inDocuments(const std::string& name) { return s_folders->documents()
 std::string inBundle(const std::string& name) { return s_folders->bundle() + "/" + name; }
 
 void writeFile(const std::string& path, const uint8_t* data, size_t size) {
+    // A new file rather than a truncated one: the file system writes a truncated file through to
+    // the disk at its close, which would make disk speed the speed of the run.
+    std::remove(path.c_str());
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) fail("cannot write the input file");
     bool written = size == 0 || std::fwrite(data, 1, size, file) == size;

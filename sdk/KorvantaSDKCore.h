@@ -5,6 +5,7 @@
 #pragma once
 #include "sdk/KorvantaError.h"
 #include "sdk/KorvantaKeystone.h"
+#include "sdk/services/KorvantaUserFeedback.h"
 #include <vector>
 
 class KorvantaSDKCore {
@@ -30,6 +31,7 @@ public:
 
     bool showEULA();           // opens the keystone's "url.eula"; false without one or when not opened
     bool showPrivacyPolicy();  // the same with "url.privacy"
+    void showUserFeedbackForm(const Korvanta::UserFeedbackType& type);  // presents the form (needs set-up forms)
 
     const KorvantaKeystone* getKeystone() const { return m_Keystone; }  // of the latest start that found one; null before
     bool isFirstSDKLaunch() const { return m_firstSDKLaunch; }
@@ -53,6 +55,7 @@ private:
     // debug line that names the component: absent or empty configuration never reaches a client.
     const char* requiredText(KorvantaKeystone::KeystoneAttribute attribute, const char* component) const;
     static void logDebug(const char* text);  // "Korvanta Debug: %s", debug mode only
+    void setupCrossPromotion();  // from the keystone's token and secret, when both are present
     bool openKeystonePage(KorvantaKeystone::KeystoneAttribute attribute) const;  // false when absent or not opened
 
     bool m_debug;

@@ -1,11 +1,25 @@
 #import <Foundation/Foundation.h>
 #include "sdk/KorvantaSDKCore.h"
 #include "engine/io/tarv_file.h"
+#include "engine/Singleton.h"
+#include "engine/StringToValue.h"
+#include "sdk/KorvantaLocalNotificationManager.h"
 #include "sdk/ads/AdsNotificationManager.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/services/KorvantaAppTracking.h"
 #include "sdk/services/ConnectivityUtil.h"
 #include <cstring>
+#include <string>
 
 namespace {
+
+using Reminders = Singleton<KorvantaLocalNotificationManager>;
+
+// The reminder manager, made on first use.
+KorvantaLocalNotificationManager* reminders() {
+    Reminders::setup();
+    return Reminders::instance;
+}
 
 const char* const FIRST_LAUNCH_MARKER = ".korvanta";
 const char* const DEBUG_KEYSTONE = "Debug.keystone";
@@ -103,7 +117,7 @@ void KorvantaSDKCore::parseLocalNotifications(Korvanta::Error& error) {
         logError(error);
         return;
     }
-    error = Korvanta::ERROR_NONE;
+    reminders()->fileIn(file, error);
     velmar::tarv_file_close(file);
 }
 
@@ -114,8 +128,22 @@ void KorvantaSDKCore::initializeComponents(Korvanta::Error&) {
         logInfo("KorvantaSDKCore::initializeComponents has a null keystone");
         return;
     }
-    if (const char* appId = requiredText(KorvantaKeystone::FUSE_APPID, "mediated video ads"))
+    if (const char* key = requiredText(KorvantaKeystone::FLURRY_APIKEY, "Analytics"))
+        velmar::Analytics::startSession(velmar::ANALYTICS_FLURRY, key, m_debug);
+    if (const char* appId = requiredText(KorvantaKeystone::FUSE_APPID, "Mediated video ads"))
         velmar::AdsNotificationManager::setupVideoAds(appId, m_Keystone->getFuseZoneIds(), m_debug);
+    setupCrossPromotion();
+    reminders()->clearLocalNotifications();
+    KorvantaAppTracking::startSession(m_Keystone, m_firstLaunch, m_firstSDKLaunch);
+    if (const char* site = requiredText(KorvantaKeystone::USERVOICE_URL, "Feedback forms"))
+        KorvantaUserFeedback::setup(site, velmar::stringToInteger(m_Keystone->getAttributeValue(KorvantaKeystone::USERVOICE_FORMID)));
+}
+
+void KorvantaSDKCore::setupCrossPromotion() {
+    const char* token = requiredText(KorvantaKeystone::PH_TOKEN, "Cross-promotion");
+    const char* secret = requiredText(KorvantaKeystone::PH_SECRET, "Cross-promotion");
+    if (token != nullptr && secret != nullptr)
+        velmar::AdsNotificationManager::setupCrossPromotionAds(token, secret, m_debug);
 }
 
 const char* KorvantaSDKCore::requiredText(KorvantaKeystone::KeystoneAttribute attribute, const char* component) const {
@@ -132,6 +160,8 @@ void KorvantaSDKCore::pauseSession() {
         logError(Korvanta::ERROR_SESSION_NOT_STARTED);
         return;
     }
+    velmar::Analytics::pauseSession();
+    reminders()->scheudleLocalNotifications();
     m_state = STATE_PAUSED;
 }
 
@@ -140,6 +170,9 @@ void KorvantaSDKCore::resumeSession() {
         logError(Korvanta::ERROR_SESSION_NOT_PAUSED);
         return;
     }
+    velmar::Analytics::resumeSession();
+    if (m_Keystone != nullptr) setupCrossPromotion();
+    reminders()->clearLocalNotifications();
     m_state = STATE_RUNNING;
 }
 
@@ -148,13 +181,21 @@ void KorvantaSDKCore::stopSession() {
         logError(Korvanta::ERROR_SESSION_NOT_STARTED);
         return;
     }
+    velmar::Analytics::stopSession();
     velmar::AdsNotificationManager::shutdown();
+    // Pause has already scheduled the reminders: stopping from paused leaves those in place.
+    if (m_state == STATE_RUNNING) reminders()->scheudleLocalNotifications();
+    reminders()->unloadAllLocalNotifications();
     m_state = STATE_STOPPED;
 }
 
 bool KorvantaSDKCore::showEULA() { return openKeystonePage(KorvantaKeystone::URL_EULA); }
 
 bool KorvantaSDKCore::showPrivacyPolicy() { return openKeystonePage(KorvantaKeystone::URL_PRIVACY); }
+
+void KorvantaSDKCore::showUserFeedbackForm(const Korvanta::UserFeedbackType& type) {
+    KorvantaUserFeedback::showUserFeedbackForm(type);
+}
 
 bool KorvantaSDKCore::openKeystonePage(KorvantaKeystone::KeystoneAttribute attribute) const {
     const char* url = m_Keystone ? m_Keystone->getAttributeValue(attribute) : nullptr;

@@ -36,9 +36,11 @@ public:
 
     // Sets the mediation adapter up with the app id; the zone list is not used.
     static void setupVideoAds(const char* appId, const std::vector<std::string>& zoneIds, bool debug);
+    // Sets the cross-promotion adapter up with the token and secret.
+    static void setupCrossPromotionAds(const char* token, const char* secret, bool debug);
     static void setupInterstitialAds(const char*, int, ...) {}                      // does nothing
     static void setupInterstitialAds(const char*, const std::vector<std::string>&) {}  // does nothing
-    static void shutdown();  // shuts the ad adapters down; listeners and queue stay
+    static void shutdown();  // shuts the mediation and cross-promotion adapters down; listeners and queue stay
 
     // Queues a copy of the definition to be shown when its zone is reported available; a
     // definition without a zone or type, or whose zone text is already queued, is not queued.

@@ -3,6 +3,7 @@
 #import "sdk/ads/KorvantaAdsDelegate.h"
 #include "sdk/ads/CKorvantaAds.h"
 #include "sdk/services/FuseAd.h"
+#include "sdk/services/PlayHavenAd.h"
 #include <algorithm>
 #include <cstring>
 
@@ -163,7 +164,14 @@ void AdsNotificationManager::setupVideoAds(const char* appId, const std::vector<
     FuseAd::setup(appId, debug);
 }
 
-void AdsNotificationManager::shutdown() { FuseAd::shutdown(); }
+void AdsNotificationManager::setupCrossPromotionAds(const char* token, const char* secret, bool debug) {
+    PlayHavenAd::setup(token, secret, debug);
+}
+
+void AdsNotificationManager::shutdown() {
+    FuseAd::shutdown();
+    PlayHavenAd::shutdown();
+}
 
 void AdsNotificationManager::playWhenLoaded(const CKorvantaAdDef& def, Korvanta::Error*) {
     if (def.zoneId == nullptr || !isShowableType(def.type)) return;

@@ -67,7 +67,7 @@ TEST_F(SessionCore, ComponentWithoutItsKeystoneTextIsNotStartedAndTheDebugLogSay
         startWith(keystone);
         EXPECT_TRUE(sim::CallRecorder::matching("Fuse").empty());
         EXPECT_EQ(FuseAd::m_FuseIOS, nullptr);
-        EXPECT_EQ(logLines("Korvanta Debug: ").size(), 1u);
+        EXPECT_EQ(logLines("Korvanta Debug: Mediated video ads not started").size(), 1u);
         EXPECT_TRUE(KorvantaSDKCore::getInstance()->sessionStarted());
         CKorvantaSDK::stopSession();
         sim::Log::clear();
@@ -149,7 +149,7 @@ TEST_F(SessionCore, StateChangesAndTheirErrorsInDebugModeOnly) {
         const std::vector<std::string> expected =
             steps[i].logged ? std::vector<std::string>{std::string("Korvanta Error: ") + steps[i].logged + "@"}
                             : std::vector<std::string>{};
-        EXPECT_EQ(sim::Log::lines(), expected);
+        EXPECT_EQ(logLines("Korvanta Error: "), expected);
         sim::Log::clear();
     }
 
@@ -158,7 +158,7 @@ TEST_F(SessionCore, StateChangesAndTheirErrorsInDebugModeOnly) {
     CKorvantaSDK::resumeSession();
     CKorvantaSDK::stopSession();
     CKorvantaSDK::stopSession();
-    EXPECT_TRUE(sim::Log::lines().empty());
+    EXPECT_TRUE(logLines("Korvanta Error: ").empty());
 }
 
 TEST_F(SessionCore, SecondStartIsRefusedWithErrorSixOnlyThroughTheOutParameter) {

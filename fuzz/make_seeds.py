@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of each fuzz target (corpus/<target>/) and the keystone dictionary:
+small valid files of each format, built byte by byte. Run it again after changing a format."""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+KEYS = ["flurry.apikey", "ph.token", "ph.secret", "adcolony.appid", "adcolony.zoneids",
+        "mopub.keywords", "mopub.unitids", "fuse.appid", "fuse.zoneids", "mat.appid",
+        "mat.advertiserid", "mat.conversionkey", "url.eula", "url.privacy", "uservoice.url",
+        "uservoice.formid", "fuse.staticfullscreen", "fuse.videofullscreen", "fuse.rewardedvideo",
+        "fuse.offers", "fuse.iapoffer", "fuse.virtualgoodoffer", "fuse.crosspromotion",
+        "fuse.directdeals"]
+
+
+def key_hash(key):
+    """32-bit FNV-1a over the key's bytes taken as signed values, terminating zero included."""
+    h = 0x811C9DC5
+    for b in key.encode() + b"\0":
+        h ^= b if b < 0x80 else (b | 0xFFFFFF00)
+        h = (h * 0x01000193) & 0xFFFFFFFF
+    return h
+
+
+def u16(v): return struct.pack("<H", v & 0xFFFF)
+def i32(v): return struct.pack("<i", v)
+def u32(v): return struct.pack("<I", v & 0xFFFFFFFF)
+
+
+def engine_string(text):
+    """Count, then each byte sign-extended to a 16-bit unit."""
+    data = text.encode() if isinstance(text, str) else text
+    return u16(len(data)) + b"".join(u16(b if b < 0x80 else b | 0xFF00) for b in data)
+
+
+def engine_units(units):
+    return u16(len(units)) + b"".join(u16(u) for u in units)
+
+
+def keystone(entries):
+    return u16(len(entries)) + b"".join(u32(key_hash(k)) + engine_string(v) for k, v in entries)
+
+
+def reminders(records):
+    body = b""
+    for days, time, ident, text in records:
+        body += i32(days) + i32(time) + i32(ident)
+        body += engine_units(text) if isinstance(text, list) else engine_string(text)
+    return i32(len(records)) + body
+
+
+def file_layer(operations, content, check_word_close=False):
+    """Byte 0: the number of operations (top bit: close with the check-word test), then one byte
+    per operation (low 4 bits the read, high 4 bits its size), then the file's content."""
+    return bytes([len(operations) | (0x80 if check_word_close else 0)]) + bytes(operations) + content
+
+
+def write(target, name, data):
+    folder = os.path.join(HERE, "corpus", target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as out:
+        out.write(data)
+
+
+def main():
+    full = [(k, "value-of-" + k) for k in KEYS]
+    full[0] = ("flurry.apikey", "FLURRYKEY1234")
+    full[12] = ("url.eula", "http://example.com/eula")
+    full[13] = ("url.privacy", "http://example.com/privacy")
+    full[15] = ("uservoice.formid", "42")
+    full[4] = ("adcolony.zoneids", "z1,z2,,z3 ,")
+    write("keystone", "full", keystone(full))
+    write("keystone", "empty", u16(0))
+    write("keystone", "replaced", keystone([("fuse.appid", "A"), ("fuse.appid", "B"), ("url.eula", "")]))
+    write("keystone", "high_bytes", u16(1) + u32(key_hash("fuse.appid")) + engine_units([0x0141, 0x0042]))
+    write("keystone", "truncated", keystone([("fuse.appid", "app"), ("fuse.videofullscreen", "zone")])[:-3])
+    with open(os.path.join(HERE, "keystone.dict"), "w") as out:
+        out.write("# The key hashes of the keystone attributes, little-endian.\n")
+        for k in KEYS:
+            out.write('%s="%s"\n' % (k.replace(".", "_"), "".join("\\x%02X" % b for b in u32(key_hash(k)))))
+
+    write("reminders", "none", i32(0))
+    write("reminders", "negative_count", i32(-5))
+    write("reminders", "two", reminders([(1, 1030, 7, "Come back"), (3, 0, 8, "Three days")]))
+    write("reminders", "korean", reminders([(0, 2359, 1, [0xB3CC, 0xC544, 0xC624, 0xC138, 0xC694])]))
+    write("reminders", "surrogates", reminders([(2, 905, -1, [0xD83D, 0xDE00, 0xD800, 0x0041])]))
+    write("reminders", "long_text", reminders([(1, 800, 2, "x" * 300), (1, 1200, 3, "after")]))
+    write("reminders", "invalid_time", reminders([(1, 2460, 4, "bad"), (1, -130, 5, "negative")]))
+    write("reminders", "short", reminders([(1, 1030, 7, "Come back"), (2, 1100, 9, "cut")])[:-4])
+
+    typed = bytes([0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0]) * 4
+    strings = engine_string("abc") + engine_string("\xe9") + engine_units([0x0141, 0xFFE9, 0]) + engine_string("x" * 40)
+    write("file_layer", "typed", file_layer(list(range(8)) + [0x10, 0x14], typed))
+    write("file_layer", "strings", file_layer([0x79, 0x2A, 0x3B, 0x0C, 0x49, 0x5A, 0x6B], strings))
+    write("file_layer", "check_word", file_layer([0x05, 0x08], i32(5) + b"\xff" * 4, True))
+    write("file_layer", "whole", file_layer([0x0F, 0xAF, 0x3E, 0x5D, 0x02, 0x38], typed + strings))
+    write("file_layer", "short", file_layer([0x05, 0x07, 0x00, 0x09], b"\x01\x02\x03"))
+
+
+if __name__ == "__main__":
+    main()
