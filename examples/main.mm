@@ -1,20 +1,34 @@
 // Sample host program: plays a game that uses the Korvanta SDK. It writes its own keystone and
 // reminder data with the engine's file API into the data folder given as its argument (the
 // simulated Documents and bundle folders live there), starts a session through the C++ facade,
-// shows a video and a rewarded ad with the simulated mediation service answering, pauses,
-// resumes and stops; then starts and stops a session through the Objective-C facade. Every
-// listener call is printed; the SDK's log lines go to standard error.
+// logs analytics events, shows a video and a rewarded ad with the simulated mediation service
+// answering, an interstitial (MoPub) and a video-zone ad (AdColony), pauses (printing the
+// reminders handed to the OS), resumes and stops; then starts and stops a session through the
+// Objective-C facade. Every listener call is printed; the SDK's log lines go to standard error.
+// The simulated clock and time zone are fixed, so the output is the same on every run.
 #import <Foundation/Foundation.h>
+#import <UIKit/UIKit.h>
+#import "sdk/KorvantaAnalytics.h"
 #import "sdk/KorvantaSDK.h"
 #import "sdk/ads/KorvantaAds.h"
 #include "engine/StringUtil.h"
 #include "engine/io/tarv_file.h"
+#include "sdk/CKorvantaAnalytics.h"
 #include "sdk/CKorvantaSDK.h"
 #include "sdk/ads/CKorvantaAds.h"
+#include "sdk/services/AdColonyAd.h"
+#include "sdk/services/MoPub.h"
+#include "sim/AdColony.h"
+#include "sim/AnalyticsClients.h"
+#include "sim/Clock.h"
 #include "sim/Folders.h"
 #include "sim/Fuse.h"
 #include "sim/Log.h"
+#include "sim/MoPub.h"
+#include "sim/Notifications.h"
+#include "sim/TimeZone.h"
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -78,7 +92,57 @@ bool writeReminders(const char* name) {
 
 void step(const char* text) { std::printf("\n== %s\n", text); }
 
+// What the analytics clients received since the last call.
+void printAnalyticsEvents() {
+    static size_t printed = 0;
+    const std::vector<sim::AnalyticsEvent> events = sim::analyticsEvents();
+    for (; printed < events.size(); ++printed) {
+        const sim::AnalyticsEvent& event = events[printed];
+        std::printf("[%s client] event %s", event.service.c_str(), event.name.c_str());
+        for (const auto& parameter : event.parameters)
+            std::printf(" %s=%s", parameter.first.c_str(), parameter.second.c_str());
+        std::printf("\n");
+    }
+}
+
+// The local notifications that the OS holds now.
+void printScheduledNotifications() {
+    const std::vector<sim::LocalNotification> scheduled = sim::scheduledNotifications();
+    std::printf("OS holds %zu scheduled notification(s)\n", scheduled.size());
+    for (const sim::LocalNotification& notification : scheduled) {
+        const std::time_t fire = static_cast<std::time_t>(notification.fireDate);
+        char when[32];
+        std::strftime(when, sizeof(when), "%Y-%m-%d %H:%M:%S", std::gmtime(&fire));
+        const auto id = notification.userInfo.find("DataParam");
+        std::printf("  \"%s\" fires %s UTC, DataParam %s\n", notification.body.c_str(), when,
+                    id == notification.userInfo.end() ? "(none)" : id->second.c_str());
+    }
+}
+
 }  // namespace
+
+// The game's application delegate: interstitials are presented over its window's root view controller.
+@interface SampleAppDelegate : NSObject <UIApplicationDelegate> {
+    UIWindow* m_window;
+}
+@end
+
+@implementation SampleAppDelegate
+- (id)init {
+    if ((self = [super init])) {
+        m_window = [[UIWindow alloc] init];
+        UIViewController* root = [[UIViewController alloc] init];
+        [m_window setRootViewController:root];
+        [root release];
+    }
+    return self;
+}
+- (void)dealloc {
+    [m_window release];
+    [super dealloc];
+}
+- (UIWindow*)window { return m_window; }
+@end
 
 @interface PrintingDelegate : NSObject <KorvantaAdsDelegate>
 @end
@@ -118,6 +182,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(data / "Sample.app");
     sim::setDocumentsFolder((data / "Documents").string());
     sim::setBundleFolder((data / "Sample.app").string());
+    sim::setTimeZone("UTC");
+    sim::setClock(1709629200);  // Tuesday 2024-03-05 09:00:00 UTC
+    SampleAppDelegate* appDelegate = [[SampleAppDelegate alloc] init];
+    [[UIApplication sharedApplication] setDelegate:appDelegate];
 
     step("Writing the sample data files into Documents/config/");
     velmar::tarv_file_init();
@@ -138,6 +206,12 @@ int main(int argc, char** argv) {
     std::printf("startSession: error %d (%s)\n", error, CKorvantaSDK::getStringForError(error));
     sim::fuse::startSession();  // the mediation service confirms the session
 
+    step("Analytics events through CKorvantaAnalytics and KorvantaAnalytics");
+    CKorvantaAnalytics::logEvent("level_start");
+    CKorvantaAnalytics::logEventWithList("level_complete", 2, "level", "3", "stars", "2");
+    [KorvantaAnalytics logEvent:@"shop_opened" withParameters:[NSDictionary dictionaryWithObject:@"gems" forKey:@"tab"]];
+    printAnalyticsEvents();
+
     step("Video ad: loaded on request, played once the service has it");
     const CKorvantaAdDef video(Korvanta::VIDEO_FULLSCREEN);
     error = Korvanta::ERROR_NONE;
@@ -155,11 +229,38 @@ int main(int argc, char** argv) {
     sim::fuse::answerLoad(true);  // the service has a rewarded ad for the zone
     std::printf("showAd: %s\n", [KorvantaAds showAd:rewarded] ? "YES" : "NO");
     sim::fuse::completeReward(25);  // the player watched it to the end
+    sim::fuse::closeAd();
 
-    step("Pause, resume, stop");
+    step("Interstitial through MoPub (the game's own ad unit)");
+    MoPub::setupAdUnits("casual,farm", 1, "sample-unit");
+    sim::mopub::setReady("sample-unit", true);  // the service has loaded the interstitial
+    std::printf("showInterstitial: %s\n", MoPub::showInterstitial("sample-unit") ? "shown" : "not shown");
+    std::printf("presented over the root view controller: %s\n",
+                sim::mopub::presenter("sample-unit") == [[appDelegate window] rootViewController] ? "yes" : "no");
+    sim::mopub::dismiss("sample-unit");  // the player closes it
+    MoPub::shutDown();
+
+    step("Video-zone ad through AdColonyAd");
+    AdColonyAd::setup("sample-colony-app", {"colony-zone"}, 0);
+    sim::adcolony::setZoneStatus("colony-zone", 2);  // an ad is ready in the zone
+    std::printf("isAdAvailable: %s\n", AdColonyAd::isAdAvailable("colony-zone") ? "yes" : "no");
+    AdColonyAd::showVideo("colony-zone");
+    sim::adcolony::reward(true, "coins", 10, "colony-zone");
+    sim::adcolony::finishAttempt("colony-zone", true);
+    AdColonyAd::shutdown();
+
+    step("Pause: the reminders go to the OS");
     CKorvantaSDK::pauseSession();
+    printScheduledNotifications();
+    step("Resume: the reminders are taken back");
     CKorvantaSDK::resumeSession();
+    printScheduledNotifications();
+    step("Stop: the reminders go to the OS for good");
     CKorvantaSDK::stopSession();
+    printScheduledNotifications();
+    CKorvantaAnalytics::logEvent("after_stop");
+    printAnalyticsEvents();
+    std::printf("events after the stop reach no client\n");
 
     step("A second run through KorvantaSDK (not the SDK's first launch any more)");
     [KorvantaSDK startSession:YES firstLaunch:NO];
@@ -171,6 +272,8 @@ int main(int argc, char** argv) {
     [KorvantaAds removeDelegate:delegate];
     CKorvantaAds::removeListener(&listener);
     [delegate release];
+    [[UIApplication sharedApplication] setDelegate:nil];
+    [appDelegate release];
     [pool drain];
     return 0;
 }

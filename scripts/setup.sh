@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing when they are all present.
 set -euo pipefail
-packages=(clang ninja-build cmake libgtest-dev libgmock-dev libgnustep-base-dev gnustep-make
+packages=(gcc clang ninja-build cmake libgtest-dev libgmock-dev libgnustep-base-dev gnustep-make
           libcurl4-openssl-dev zlib1g-dev libminizip-dev libboost-dev libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

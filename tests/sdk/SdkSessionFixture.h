@@ -1,16 +1,22 @@
 // A test fixture for the session core and the ads road: fresh Documents and bundle folders the
 // simulated platform points at, keystone files written byte by byte, and a full reset of the
-// SDK's global state (session core, hub lists and queue, mediation adapter and client) afterwards.
+// SDK's global state (session core, hub lists and queue, mediation adapter) and of the simulated
+// clients and OS services that a session drives afterwards.
 #pragma once
 #include "sdk/CKorvantaSDK.h"
 #include "sdk/KorvantaSDKCore.h"
 #include "sdk/ads/AdsNotificationManager.h"
 #include "sdk/services/FuseAd.h"
+#include "sim/AdSupport.h"
+#include "sim/AnalyticsClients.h"
 #include "sim/Application.h"
 #include "sim/Device.h"
 #include "sim/Folders.h"
 #include "sim/Fuse.h"
 #include "sim/Log.h"
+#include "sim/Notifications.h"
+#include "sim/PlayHaven.h"
+#include "sim/UserVoice.h"
 #include "support/ByteWriter.h"
 #include "support/TestFolders.h"
 #include <gtest/gtest.h>
@@ -49,12 +55,36 @@ inline Entries fullKeystone() {
             {"url.eula", "http://example.com/eula"}};
 }
 
-// Reminder data with no reminders.
-inline testsupport::ByteWriter emptyReminderBytes() {
+// A keystone for every service that a session start drives: analytics, mediation with a video, a
+// rewarded and a static zone, cross-promotion, attribution and feedback forms.
+inline Entries completeKeystone() {
+    return {{"flurry.apikey", "flurry-key"},        {"fuse.appid", "fuse-app"},
+            {"fuse.videofullscreen", "zone-video"}, {"fuse.rewardedvideo", "zone-reward"},
+            {"ph.token", "ph-token"},               {"ph.secret", "ph-secret"},
+            {"mat.appid", "mat-app"},               {"mat.advertiserid", "adv-1234"},
+            {"mat.conversionkey", "conv-5678"},     {"uservoice.url", "feedback.example.com"},
+            {"uservoice.formid", "42"},             {"url.eula", "http://example.com/eula"},
+            {"fuse.staticfullscreen", "zone-static"}};
+}
+
+// One record of the reminder data file.
+struct Reminder {
+    int days;
+    int time;  // HHMM
+    int id;
+    std::string text;
+};
+
+// Reminder data: the record count, then per record days, time, id and the text.
+inline testsupport::ByteWriter reminderBytes(const std::vector<Reminder>& reminders) {
     testsupport::ByteWriter bytes;
-    bytes.i32(0);
+    bytes.i32(static_cast<int32_t>(reminders.size()));
+    for (const Reminder& r : reminders) bytes.i32(r.days).i32(r.time).i32(r.id).engineString(r.text);
     return bytes;
 }
+
+// Reminder data with no reminders.
+inline testsupport::ByteWriter emptyReminderBytes() { return reminderBytes({}); }
 
 class SdkSessionFixture : public ::testing::Test {
 protected:
@@ -76,15 +106,22 @@ protected:
         sim::resetDevice();
         sim::resetApplication();
         sim::resetFolders();
+        sim::resetPlayHaven();
+        sim::resetAnalyticsClients();
+        sim::resetNotifications();
+        sim::resetUserVoice();
+        sim::resetAdSupport();
     }
 
     std::string inBundle(const std::string& name) const { return folders.bundle() + "/" + name; }
     std::string inDocuments(const std::string& name) const { return folders.documents() + "/" + name; }
 
-    // Both data files in the bundle, then a debug session start; answers the start's error code.
-    Korvanta::Error startWith(const Entries& keystone, bool debug = true) {
+    // Both data files in the bundle (no reminders unless given), then a session start (debug by
+    // default); answers the start's error code.
+    Korvanta::Error startWith(const Entries& keystone, bool debug = true,
+                              const testsupport::ByteWriter& reminders = emptyReminderBytes()) {
         keystoneBytes(keystone).writeTo(inBundle(debug ? "Debug.keystone" : "Default.keystone"));
-        emptyReminderBytes().writeTo(inBundle("LocalNotificationData.localNotif"));
+        reminders.writeTo(inBundle("LocalNotificationData.localNotif"));
         Korvanta::Error error = -1;
         testing::internal::CaptureStdout();  // the keystone dump
         CKorvantaSDK::startSession(debug, &error);
