@@ -94,8 +94,8 @@ void typedRead(velmar::_tarv_file_t* file, Model& model, int kind, int variant) 
 // The units of one engine string as the model reads them: the count, then every unit.
 std::vector<uint16_t> modelString(Model& model, int& count) {
     count = static_cast<uint16_t>(model.read(2));
-    std::vector<uint16_t> units(count);
-    for (uint16_t& unit : units) unit = static_cast<uint16_t>(model.read(2));
+    std::vector<uint16_t> units(count);  // once the flag is set, the rest read as 0
+    for (int i = 0; i < count && !model.error; ++i) units[i] = static_cast<uint16_t>(model.read(2));
     return units;
 }
 
@@ -144,7 +144,7 @@ void bufferStringRead(velmar::_tarv_file_t* file, Model& model, int variant) {
 
 void skipStringRead(velmar::_tarv_file_t* file, Model& model) {
     int want = static_cast<uint16_t>(model.read(2));
-    for (int i = 0; i < 2 * want; ++i) model.read(1);
+    for (int i = 0; i < 2 * want && !model.error; ++i) model.read(1);
     expect(velmar::tarv_file_skip_str(file) == 2u + 2u * want, "skipped string span");
 }
 
@@ -163,42 +163,43 @@ void wholeFileRead(velmar::_tarv_file_t* file, Model& model, int variant) {
     }
 }
 
+// Up to n bytes: fewer is no error, none at all (n > 0) sets the flag.
+void untypedRead(velmar::_tarv_file_t* file, Model& model, int variant) {
+    const size_t n = static_cast<size_t>(variant) * 5;
+    std::vector<uint8_t> buffer(n + 1);
+    size_t want = 0;
+    if (!model.error) {
+        want = model.position < model.size ? std::min(n, model.size - model.position) : 0;
+        if (n > 0 && want == 0) model.error = true;
+        model.position += want;
+    }
+    const size_t got = velmar::tarv_file_read(file, buffer.data(), n);
+    expect(got == want, "untyped read size");
+    expect(std::equal(buffer.begin(), buffer.begin() + got, model.content + model.position - want), "untyped read bytes");
+}
+
 void run(velmar::_tarv_file_t* file, Model& model, uint8_t operation) {
     const int kind = operation & 0x0F;
     const int variant = operation >> 4;
-    if (kind < 8) {
-        typedRead(file, model, kind, variant);
-    } else if (kind == 8) {
-        std::vector<uint8_t> buffer(static_cast<size_t>(variant) * 5 + 1);
-        const size_t n = static_cast<size_t>(variant) * 5;
-        size_t want = 0;
-        if (!model.error) {
-            want = model.position < model.size ? std::min(n, model.size - model.position) : 0;
-            if (n > 0 && want == 0) model.error = true;
-            model.position += want;
+    switch (kind) {
+        case 8: untypedRead(file, model, variant); break;
+        case 9: wideStringRead(file, model, variant); break;
+        case 10: narrowStringRead(file, model, variant); break;
+        case 11: bufferStringRead(file, model, variant); break;
+        case 12: skipStringRead(file, model); break;
+        case 13:
+            for (int i = 0; i < variant; ++i) model.read(1);
+            velmar::tarv_file_skip(file, variant);
+            break;
+        case 14: {
+            // Positioning neither reads nor changes the flag; a place past the end reads nothing.
+            const size_t place = static_cast<size_t>(variant) * 3;
+            expect(velmar::tarv_file_seek(file, static_cast<int64_t>(place), 0) == 0, "seek failed");
+            model.position = place;
+            break;
         }
-        size_t got = velmar::tarv_file_read(file, buffer.data(), n);
-        expect(got == want, "untyped read size");
-        expect(std::equal(buffer.begin(), buffer.begin() + got, model.content + model.position - want),
-               "untyped read bytes");
-    } else if (kind == 9) {
-        wideStringRead(file, model, variant);
-    } else if (kind == 10) {
-        narrowStringRead(file, model, variant);
-    } else if (kind == 11) {
-        bufferStringRead(file, model, variant);
-    } else if (kind == 12) {
-        skipStringRead(file, model);
-    } else if (kind == 13) {
-        for (int i = 0; i < variant; ++i) model.read(1);
-        velmar::tarv_file_skip(file, variant);
-    } else if (kind == 14) {
-        // Positioning neither reads nor changes the flag; a place past the end reads nothing.
-        const size_t place = static_cast<size_t>(variant) * 3;
-        expect(velmar::tarv_file_seek(file, static_cast<int64_t>(place), 0) == 0, "seek failed");
-        model.position = place;
-    } else {
-        wholeFileRead(file, model, variant);
+        case 15: wholeFileRead(file, model, variant); break;
+        default: typedRead(file, model, kind, variant);
     }
     expectInStep(file, model);
 }

@@ -3,7 +3,8 @@
 // values, the ads facades build definitions from its zones and ask for ads, the EULA and privacy
 // pages open its addresses, and the session stops. The values read are checked against a plain
 // reading of the format: complete entries only, a later entry replacing an earlier one, each
-// value the low bytes of its units up to the first zero, at most 2047 characters.
+// value the low bytes of its units up to the first zero, at most 2047 characters, and only
+// values that make an NSString.
 #import <Foundation/Foundation.h>
 #import "sdk/ads/KorvantaAds.h"
 #include "FuzzSandbox.h"
@@ -57,7 +58,8 @@ std::map<uint32_t, std::string> expectedValues(const uint8_t* data, size_t size)
         if (at + 6 + 2 * units > size) break;
         std::string value;
         for (size_t i = 0; i < std::min(units, MAX_VALUE_CHARACTERS); ++i) value += static_cast<char>(data[at + 6 + 2 * i]);
-        values[hash] = value.c_str();  // the text ends at the first zero
+        // The text ends at the first zero; one that is no NSString text could reach no client.
+        if ([NSString stringWithUTF8String:value.c_str()] != nil) values[hash] = value.c_str();
         at += 6 + 2 * units;
     }
     return values;

@@ -12,6 +12,7 @@
 #include "sim/CallRecorder.h"
 #include "sim/Log.h"
 #include "sim/Notifications.h"
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,8 @@ void checkNothingScheduled() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
     fuzzsupport::setUpSandbox();
+    // As on a device, texts are written in UTF-8: the log line then cuts multibyte characters.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
     velmar::tarv_file_init();
     Singleton<KorvantaLocalNotificationManager>::setup();
     [pool drain];

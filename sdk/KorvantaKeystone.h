@@ -47,7 +47,7 @@ public:
 
     // Reads the entries of an open file (left open); null for a null file. Sets error to 0.
     // A truncated file keeps the complete entries before the cut; a value keeps at most 2047
-    // characters (the rest of its units are skipped).
+    // characters (the rest of its units are skipped); an entry whose value is not UTF-8 is skipped.
     static KorvantaKeystone* createFromFile(velmar::_tarv_file_t* file, Korvanta::Error& error);
 
     KorvantaKeystone();                                      // every attribute absent
