@@ -7,6 +7,7 @@
 // Objective-C facade. Every listener call is printed; the SDK's log lines go to standard error.
 // The simulated clock and time zone are fixed, so the output is the same on every run.
 #import <Foundation/Foundation.h>
+#import "sim/AppDelegate.h"
 #import <UIKit/UIKit.h>
 #import "sdk/KorvantaAnalytics.h"
 #import "sdk/KorvantaSDK.h"
@@ -121,29 +122,6 @@ void printScheduledNotifications() {
 
 }  // namespace
 
-// The game's application delegate: interstitials are presented over its window's root view controller.
-@interface SampleAppDelegate : NSObject <UIApplicationDelegate> {
-    UIWindow* m_window;
-}
-@end
-
-@implementation SampleAppDelegate
-- (id)init {
-    if ((self = [super init])) {
-        m_window = [[UIWindow alloc] init];
-        UIViewController* root = [[UIViewController alloc] init];
-        [m_window setRootViewController:root];
-        [root release];
-    }
-    return self;
-}
-- (void)dealloc {
-    [m_window release];
-    [super dealloc];
-}
-- (UIWindow*)window { return m_window; }
-@end
-
 @interface PrintingDelegate : NSObject <KorvantaAdsDelegate>
 @end
 
@@ -184,7 +162,7 @@ int main(int argc, char** argv) {
     sim::setBundleFolder((data / "Sample.app").string());
     sim::setTimeZone("UTC");
     sim::setClock(1709629200);  // Tuesday 2024-03-05 09:00:00 UTC
-    SampleAppDelegate* appDelegate = [[SampleAppDelegate alloc] init];
+    SimAppDelegate* appDelegate = [[SimAppDelegate alloc] init];
     [[UIApplication sharedApplication] setDelegate:appDelegate];
 
     step("Writing the sample data files into Documents/config/");

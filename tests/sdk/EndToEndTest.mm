@@ -1,6 +1,7 @@
 // The whole SDK as a game uses it, through the public facades only, with the simulated platform
 // playing the outside services and the operating system.
 #import <UIKit/UIKit.h>
+#import "sim/AppDelegate.h"
 #import "AdsRecorders.h"
 #import "sdk/KorvantaAnalytics.h"
 #import "sdk/KorvantaSDK.h"
@@ -17,29 +18,6 @@
 #include "sim/TimeZone.h"
 
 // The game's application delegate: its window holds the root view controller that
-// interstitials are presented over.
-@interface EndToEndGameDelegate : NSObject <UIApplicationDelegate> {
-    UIWindow* m_window;
-}
-@end
-
-@implementation EndToEndGameDelegate
-- (id)init {
-    if ((self = [super init])) {
-        m_window = [[UIWindow alloc] init];
-        UIViewController* root = [[UIViewController alloc] init];
-        [m_window setRootViewController:root];
-        [root release];
-    }
-    return self;
-}
-- (void)dealloc {
-    [m_window release];
-    [super dealloc];
-}
-- (UIWindow*)window { return m_window; }
-@end
-
 namespace {
 
 using sdktest::Events;
@@ -50,7 +28,7 @@ protected:
         SdkSessionFixture::SetUp();
         sim::setTimeZone("UTC");
         sim::setClock(1709629200);  // 2024-03-05 09:00:00 UTC
-        m_game = [[EndToEndGameDelegate alloc] init];
+        m_game = [[SimAppDelegate alloc] init];
         [[UIApplication sharedApplication] setDelegate:m_game];
     }
     void TearDown() override {
@@ -64,7 +42,7 @@ protected:
         sim::useRealClock();
         sim::resetTimeZone();
     }
-    EndToEndGameDelegate* m_game = nil;
+    SimAppDelegate* m_game = nil;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #import <UIKit/UIKit.h>
+#import "sim/AppDelegate.h"
 #include <gtest/gtest.h>
 #include "sdk/services/MoPub.h"
 #import "sdk/services/MoPubIOS.h"
@@ -6,29 +7,6 @@
 #include "sim/CallRecorder.h"
 #include "sim/MoPub.h"
 #include "tests/sdk/AdapterEventListener.h"
-
-// The game's application delegate, whose window holds the root view controller.
-@interface MoPubTestAppDelegate : NSObject <UIApplicationDelegate> {
-    UIWindow* m_window;
-}
-@end
-
-@implementation MoPubTestAppDelegate
-- (id)init {
-    if ((self = [super init])) {
-        m_window = [[UIWindow alloc] init];
-        UIViewController* root = [[UIViewController alloc] init];
-        [m_window setRootViewController:root];
-        [root release];
-    }
-    return self;
-}
-- (void)dealloc {
-    [m_window release];
-    [super dealloc];
-}
-- (UIWindow*)window { return m_window; }
-@end
 
 namespace {
 
@@ -43,7 +21,7 @@ class MoPubTest : public testing::Test {
 protected:
     void SetUp() override {
         sim::mopub::reset();
-        m_appDelegate = [[MoPubTestAppDelegate alloc] init];
+        m_appDelegate = [[SimAppDelegate alloc] init];
         [[UIApplication sharedApplication] setDelegate:m_appDelegate];
     }
     void TearDown() override {
@@ -54,7 +32,7 @@ protected:
     }
     UIViewController* root() { return [[m_appDelegate window] rootViewController]; }
 
-    MoPubTestAppDelegate* m_appDelegate = nil;
+    SimAppDelegate* m_appDelegate = nil;
     AdapterEventListener m_listener;
 };
 
