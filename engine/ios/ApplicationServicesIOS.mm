@@ -1,7 +1,7 @@
 #import <UIKit/UIKit.h>
 #include <CoreFoundation/CoreFoundation.h>
 #include "engine/ios/ApplicationServicesIOS.h"
-#include "engine/NSStringUtil.h"
+#include "engine/ios/NSStringUtil.h"
 #include "engine/wstring.h"
 
 namespace velmar {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/NSStringUtil.h"
+#include "engine/ios/NSStringUtil.h"
 #include "engine/wstring.h"
 
 using velmar::String;

@@ -1,4 +1,4 @@
-#include "engine/NSStringUtil.h"
+#include "engine/ios/NSStringUtil.h"
 
 #include <cstdint>
 #include <vector>
