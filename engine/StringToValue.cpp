@@ -12,8 +12,11 @@ namespace velmar {
 namespace {
 
 // atoi's reading, with numbers beyond the int range clamped to it instead of left undefined.
+// The caller's errno is left as it was.
 int readInteger(const char* text) {
+    int callersErrno = errno;
     long long value = std::strtoll(text, nullptr, 10);  // saturates beyond its own range
+    errno = callersErrno;
     if (value > INT_MAX) {
         return INT_MAX;
     }
@@ -23,15 +26,21 @@ int readInteger(const char* text) {
     return static_cast<int>(value);
 }
 
-// atof's reading; false when strtod reports a range error (errno) or the number does not fit a
-// float, so that narrowing it stays defined.
+// atof's reading; false when strtod reports a range error or the number does not round to a
+// finite float. Values up to halfway between the largest float and 2^128 round to the largest
+// float, so "3.40282347e+38", the largest float written out, is read. The caller's errno is kept.
 bool readFloat(const char* text, float& out) {
+    constexpr double firstOverflow = 0x1.ffffffp+127;  // 2^128 - 2^103: from here on a float rounds to infinity
+    int callersErrno = errno;
     errno = 0;
     double value = std::strtod(text, nullptr);
-    if (errno != 0 || (std::isfinite(value) && std::fabs(value) > FLT_MAX)) {
+    bool rangeError = errno != 0;
+    errno = callersErrno;
+    if (rangeError || (std::isfinite(value) && std::fabs(value) >= firstOverflow)) {
         return false;
     }
-    out = static_cast<float>(value);
+    out = std::fabs(value) > FLT_MAX ? std::copysign(FLT_MAX, static_cast<float>(value > 0 ? 1 : -1))
+                                     : static_cast<float>(value);
     return true;
 }
 

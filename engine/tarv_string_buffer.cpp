@@ -4,7 +4,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <iomanip>
 #include <new>
 #include <sstream>
 #include <string>
@@ -125,10 +124,17 @@ std::string floatText(float value) {
     return out.str();
 }
 
-std::string fixedText(float value, int precision) {
-    std::ostringstream out;
-    out << std::fixed << std::setprecision(precision) << static_cast<double>(value);
-    return out.str();
+// Fixed notation with the given digits after the point (a negative precision means 6, as for
+// streams). A float's exact expansion ends within 149 digits after the point, so a precision past
+// both that and the room the buffer has left would only add zeros that are cut anyway: it is
+// clamped there, which keeps the stored text the same and the formatting work bounded.
+std::string fixedText(float value, int precision, int room) {
+    precision = std::min(precision, std::max(room, 150));
+    int length = std::snprintf(nullptr, 0, "%.*f", precision, static_cast<double>(value));
+    if (length <= 0) return "";
+    std::string text(static_cast<size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.*f", precision, static_cast<double>(value));
+    return text;
 }
 
 // Appends the decimal text and answers the digits stored, the sign not counted.
@@ -165,7 +171,9 @@ int StringBuffer::appendWString(const wchar_t* text) {
 int StringBuffer::appendChar(char c) { return appendCString(&c, 1); }
 int StringBuffer::appendInt(int value) { return appendDecimal(*this, value); }
 int StringBuffer::appendFloat(float value) { return appendCString(floatText(value).c_str()); }
-int StringBuffer::appendFloat(float value, int precision) { return appendCString(fixedText(value, precision).c_str()); }
+int StringBuffer::appendFloat(float value, int precision) {
+    return appendCString(fixedText(value, precision, m_size - 1 - m_count).c_str());
+}
 void StringBuffer::ReverseXor(int count, int first) { reverseUnits(m_storage, m_size, count, first); }
 
 int StringBuffer::sprintf(const char* format, ...) {
@@ -204,7 +212,9 @@ int WStringBuffer::appendWString(const wchar_t* text) {
 int WStringBuffer::appendChar(wchar_t c) { return appendUnits(m_storage, m_size, m_count, &c, 1, wideFromWide); }
 int WStringBuffer::appendInt(int value) { return appendDecimal(*this, value); }
 int WStringBuffer::appendFloat(float value) { return appendCString(floatText(value).c_str()); }
-int WStringBuffer::appendFloat(float value, int precision) { return appendCString(fixedText(value, precision).c_str()); }
+int WStringBuffer::appendFloat(float value, int precision) {
+    return appendCString(fixedText(value, precision, m_size - 1 - m_count).c_str());
+}
 void WStringBuffer::ReverseXorUTF8(int count, int first) { reverseUnits(m_storage, m_size, count, first); }
 
 }  // namespace velmar

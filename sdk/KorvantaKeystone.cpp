@@ -66,8 +66,11 @@ bool isUtf8(const char* text) {
     return true;
 }
 
-// The first 4 characters of a secret followed by "****", so a dump never reveals it.
-std::string masked(const char* secret) { return std::string(secret, strnlen(secret, 4)) + "****"; }
+// A secret as a dump shows it: "****" alone for one of 8 characters or fewer (its first 4 would
+// be half of it or more), else its first 4 characters followed by "****".
+std::string masked(const char* secret) {
+    return strnlen(secret, 9) <= 8 ? "****" : std::string(secret, 4) + "****";
+}
 
 }  // namespace
 

@@ -101,13 +101,15 @@ uint32_t tarv_file_get_crc32(_tarv_file_t* file);        // the complement of th
 // Other modes: false.
 bool tarv_file_close_crc32(_tarv_file_t* file);
 
-// ---- Folders and files (names relative to the save root) ----
-// Creates the folder at path (used as given); false when anything exists there or creation fails.
+// ---- Folders and files (names relative to the save root; delete, rename and merge refuse
+// empty names and names that lead to the save root itself or out of it, such as ".." or "a/../..") ----
+// Creates the folder at path (used as given); false when anything exists there, when a path
+// under the save root leads to the root or out of it, or when creation fails.
 bool tarv_file_create_directory(const char* path, unsigned char intermediate, unsigned char excludeFromBackup = 0);
 // Creates base + "/" + the folders of a relative file path (all but its last piece).
 void createMissingDirectoriesForFile(const char* base, const char* path);
 // Removes the item, then its containing folder when that is now empty (never the save root);
-// false for a null or empty name or when the removal fails.
+// false for a null name or one not strictly below the save root, or when the removal fails.
 bool tarv_file_delete(const char* name);
 bool tarv_file_rename(const char* oldName, const char* newName);  // false when old is missing or new exists
 // Moves every item of source into destination (both end with "/"), then removes source; true when

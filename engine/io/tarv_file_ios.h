@@ -15,4 +15,9 @@ std::string tarv_file_map_path(const char* name, tarv_file_mode_t mode);
 bool tarv_merge_dirs_actual(const char* source, const char* destination);
 bool tarv_file_rename_actual(const char* oldName, const char* newName);
 
+// How rename and merge move an item (the platform's file manager by default). Answers the
+// previous one; null puts the platform's back. Lets tests make a move fail.
+typedef bool (*tarv_file_move_t)(const char* from, const char* to);
+tarv_file_move_t tarv_file_set_move(tarv_file_move_t move);
+
 }  // namespace velmar

@@ -3,6 +3,7 @@
 #import <Foundation/Foundation.h>
 #include <CoreFoundation/CoreFoundation.h>
 #include "engine/io/tarv_file_ios.h"
+#include <filesystem>
 #include <new>
 
 namespace velmar {
@@ -60,8 +61,26 @@ void markExcludedFromBackup(const std::string& path, bool directory) {
 
 bool exists(const std::string& path) { return [fileManager() fileExistsAtPath:pathString(path)]; }
 
-bool move(const std::string& from, const std::string& to) {
+bool platformMove(const char* from, const char* to) {
     return [fileManager() moveItemAtPath:pathString(from) toPath:pathString(to) error:NULL];
+}
+
+tarv_file_move_t currentMove = platformMove;
+
+bool move(const std::string& from, const std::string& to) { return currentMove(from.c_str(), to.c_str()); }
+
+// Whether path, once "." and ".." are resolved as text, names an item inside root (not root
+// itself): names like "..", "../x" or "" must never reach the save root or what lies above it.
+bool strictlyBelow(const std::string& root, const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path base = fs::path(root.empty() ? "." : root).lexically_normal();
+    fs::path relative = fs::path(root.empty() ? "./" + path : path).lexically_normal().lexically_relative(base);
+    return !relative.empty() && *relative.begin() != "." && *relative.begin() != "..";
+}
+
+// Names joined to the save root must stay strictly inside it.
+bool insideSaveRoot(const char* name) {
+    return name != nullptr && *name != '\0' && strictlyBelow(tarv_ios_save_path, tarv_ios_save_path + name);
 }
 
 // Puts the item at from in place of whatever is at to; the old item is removed only once the
@@ -88,6 +107,12 @@ bool overlapping(const std::string& first, const std::string& second) {
 }
 
 }  // namespace
+
+tarv_file_move_t tarv_file_set_move(tarv_file_move_t move) {
+    tarv_file_move_t previous = currentMove;
+    currentMove = move != nullptr ? move : platformMove;
+    return previous;
+}
 
 void tarv_file_init_actual() {
     LocalPool pool;
@@ -125,9 +150,10 @@ bool tarv_file_delete_actual(const char* name) {
     std::string documents = documentsDirectory();
     if (documents.empty()) return false;
     NSString* root = [pathString(documents) stringByStandardizingPath];
+    // Neither the save root nor anything above it is ever removed, as the item or as its emptied folder.
+    if (!strictlyBelow(documents, documents + "/" + name)) return false;
     NSString* target = pathString(documents + "/" + name);
-    // The save root itself is never removed, neither as the item nor as its emptied folder.
-    if (target == nil || [[target stringByStandardizingPath] isEqualToString:root]) return false;
+    if (target == nil) return false;
     bool removed = [fileManager() removeItemAtPath:target error:NULL];
     NSString* folder = [target stringByDeletingLastPathComponent];
     NSArray* left = [fileManager() contentsOfDirectoryAtPath:folder error:NULL];
@@ -137,7 +163,11 @@ bool tarv_file_delete_actual(const char* name) {
 }
 
 bool tarv_file_create_directory_actual(const char* path, unsigned char intermediate, unsigned char excludeFromBackup) {
-    if (path == nullptr) return false;
+    if (path == nullptr || *path == '\0') return false;
+    // A path written under the save root must not lead to the root itself or out of it.
+    const std::string& saveRoot = tarv_ios_save_path;
+    if (!saveRoot.empty() && std::string(path).compare(0, saveRoot.size(), saveRoot) == 0 && !strictlyBelow(saveRoot, path))
+        return false;
     LocalPool pool;
     if (exists(path)) return false;
     bool created = [fileManager() createDirectoryAtPath:pathString(path)
@@ -172,6 +202,7 @@ std::string tarv_file_map_path(const char* name, tarv_file_mode_t mode) {
 }
 
 bool tarv_merge_dirs_actual(const char* source, const char* destination) {
+    if (!insideSaveRoot(source) || !insideSaveRoot(destination)) return false;
     LocalPool pool;
     // Item paths are appended to both folders without a separator: each name ends with "/".
     std::string from = tarv_ios_save_path + source;
@@ -205,6 +236,7 @@ bool tarv_merge_dirs_actual(const char* source, const char* destination) {
 }
 
 bool tarv_file_rename_actual(const char* oldName, const char* newName) {
+    if (!insideSaveRoot(oldName) || !insideSaveRoot(newName)) return false;
     LocalPool pool;
     std::string from = tarv_ios_save_path + oldName;
     std::string to = tarv_ios_save_path + newName;

@@ -194,7 +194,14 @@ TEST_F(FileLayerTest, ShortTypedReadsSetTheFlag) {
         {"s32 of 3", {1, 2, 3}, [](_tarv_file_t* f) -> uint64_t { return uint32_t(tarv_file_read_s32(f)); }, 0x030201},
         {"u16 of 1", {0x7F}, [](_tarv_file_t* f) -> uint64_t { return tarv_file_read_u16(f); }, 0x7F},
         {"s16 of 1", {0x7F}, [](_tarv_file_t* f) -> uint64_t { return uint16_t(tarv_file_read_s16(f)); }, 0x7F},
-        {"f32 of 2", {0, 0}, [](_tarv_file_t* f) -> uint64_t { return tarv_file_read_f32(f) == 0.0f; }, 1},
+        {"f32 of 2", {0xAB, 0xCD},
+         [](_tarv_file_t* f) -> uint64_t {
+             float value = tarv_file_read_f32(f);
+             uint32_t bits;
+             std::memcpy(&bits, &value, sizeof bits);
+             return bits;
+         },
+         0xCDAB},
         {"s64 of 7", {1, 1, 1, 1, 1, 1, 1},
          [](_tarv_file_t* f) -> uint64_t { return uint64_t(tarv_file_read_s64(f)); }, 0x01010101010101},
         {"u8 of 0", {}, [](_tarv_file_t* f) -> uint64_t { return tarv_file_read_u8(f); }, 0},

@@ -1,4 +1,5 @@
 #include "FileLayerFixture.h"
+#include "engine/io/tarv_file_ios.h"
 #include "sim/Clock.h"
 #include "sim/Folders.h"
 #include <chrono>
@@ -60,12 +61,49 @@ TEST_F(FileManagementTest, DeleteNeverRemovesTheSaveRoot) {
     EXPECT_TRUE(std::filesystem::is_directory(folders.documents()));
 
     write(saved("kept.bin"), 1);
-    for (const char* name : {"", ".", "./", "sub/.."}) {
+    for (const char* name : {"", ".", "./", "sub/..", "..", "../", "sub/../..", "../Outside"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(tarv_file_delete(name));
         EXPECT_TRUE(exists(saved("kept.bin")));
     }
     EXPECT_FALSE(tarv_file_delete(nullptr));
+}
+
+// Rename, merge, delete and create-directory never touch the save root itself or what lies
+// above it, whatever "." and ".." the names hold.
+TEST_F(FileManagementTest, NamesLeadingToOrAboveTheSaveRootAreRefused) {
+    const std::filesystem::path parent = std::filesystem::path(folders.documents()).parent_path();
+    write(saved("kept.bin"), 1);
+    write(parent.string() + "/Outside/file.bin", 2);
+    auto untouched = [&] {
+        EXPECT_EQ(Bytes({1}), bytesOf(saved("kept.bin")));
+        EXPECT_EQ(Bytes({2}), bytesOf(parent.string() + "/Outside/file.bin"));
+        EXPECT_FALSE(exists(parent.string() + "/Moved"));
+        EXPECT_FALSE(exists(parent.string() + "/Merged"));
+        EXPECT_FALSE(exists(parent.string() + "/Made"));
+    };
+    EXPECT_FALSE(tarv_file_rename("", "../Moved"));
+    EXPECT_FALSE(tarv_file_rename(".", "x"));
+    EXPECT_FALSE(tarv_file_rename("kept.bin", "../Moved"));
+    EXPECT_FALSE(tarv_file_rename("../Outside", "Moved"));
+    EXPECT_FALSE(tarv_file_rename("kept.bin", ""));
+    untouched();
+    EXPECT_FALSE(tarv_merge_dirs("", "../Merged/"));
+    EXPECT_FALSE(tarv_merge_dirs("../Outside/", "Merged/"));
+    EXPECT_FALSE(tarv_merge_dirs("sub/../", "Merged/"));
+    EXPECT_FALSE(tarv_merge_dirs("missing/", ""));
+    untouched();
+    EXPECT_FALSE(tarv_file_delete("../Outside/file.bin"));
+    EXPECT_FALSE(tarv_file_create_directory((tarv_ios_save_path + "../Made").c_str(), 1));
+    EXPECT_FALSE(tarv_file_create_directory("", 1));
+    untouched();
+
+    // The save root still takes writes afterwards, and names that only pass through ".." work.
+    write(saved("sub/a.bin"), 3);
+    EXPECT_TRUE(tarv_file_rename("sub/../kept.bin", "sub/./b.bin"));
+    EXPECT_EQ(Bytes({1}), bytesOf(saved("sub/b.bin")));
+    EXPECT_TRUE(tarv_file_create_directory((tarv_ios_save_path + "made/../made2").c_str(), 1));
+    EXPECT_TRUE(std::filesystem::is_directory(saved("made2")));
 }
 
 TEST_F(FileManagementTest, Rename) {
@@ -129,6 +167,22 @@ TEST_F(FileManagementTest, MergeStopsWhenAMoveFails) {
     EXPECT_FALSE(tarv_merge_dirs("src/", "dst/"));
     EXPECT_EQ(Bytes({2}), bytesOf(saved("src/sub/b.bin")));
     EXPECT_EQ(Bytes({7}), bytesOf(saved("dst/sub")));
+}
+
+// A replacement whose move fails puts the old destination item back where it was.
+TEST_F(FileManagementTest, MergeRestoresTheOldItemWhenItsReplacementCannotMove) {
+    write(saved("src/a.bin"), 1);
+    write(saved("dst/a.bin"), 9);
+    static std::string refused;
+    static tarv_file_move_t platform;
+    refused = saved("src/a.bin");
+    platform = tarv_file_set_move([](const char* from, const char* to) { return refused != from && platform(from, to); });
+    bool merged = tarv_merge_dirs("src/", "dst/");
+    tarv_file_set_move(platform);
+    EXPECT_FALSE(merged);
+    EXPECT_EQ(Bytes({9}), bytesOf(saved("dst/a.bin")));
+    EXPECT_EQ(Bytes({1}), bytesOf(saved("src/a.bin")));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(saved("dst")), {}));  // nothing set aside is left
 }
 
 TEST_F(FileManagementTest, LastModifiedAge) {

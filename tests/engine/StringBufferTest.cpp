@@ -120,6 +120,29 @@ TEST(StringBufferTest, AppendsFollowEachOtherAndTerminate) {
     EXPECT_FALSE(buffer.hasOverflow());
 }
 
+// A precision far beyond what the buffer holds is formatted only as far as it can matter:
+// the stored text is what the full precision would give, cut at the capacity.
+TEST(StringBufferTest, HugePrecisionsKeepTheExactDigitsAndStayBounded) {
+    StringBuffer small(12);
+    small.clear();
+    EXPECT_EQ(11, small.appendFloat(0.99999f, 100000000));
+    EXPECT_EQ("0.999989986", text(small));  // the float's own digits: no rounding carried in from a shorter precision
+    WStringBuffer wide(5);
+    wide.clear();
+    EXPECT_EQ(4, wide.appendFloat(-2.5f, 1 << 30));
+    EXPECT_EQ(L"-2.5", std::wstring(wide.getCString()));
+
+    StringBuffer large(400);
+    large.clear();
+    EXPECT_EQ(302, large.appendFloat(0.1f, 300));
+    std::string digits = text(large);
+    EXPECT_EQ("0.100000001490116119384765625", digits.substr(0, 29));
+    EXPECT_EQ(std::string(273, '0'), digits.substr(29));
+    large.clear();
+    EXPECT_EQ(8, large.appendFloat(0.5f, -3));  // a negative precision means 6
+    EXPECT_EQ("0.500000", text(large));
+}
+
 TEST(StringBufferTest, TextBeyondTheAreaIsCut) {
     StringBuffer buffer(4);
     buffer.clear();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cfloat>
 #include <climits>
 
 #include "engine/wstring.h"
@@ -58,6 +60,8 @@ TEST(StringToValueTest, FloatsReadLenientlyAndFailBeyondTheFloatRange) {
         float value;
     } cases[] = {
         {"1.5", 1.5f}, {" -0.25x", -0.25f}, {"abc", 0.0f}, {"", 0.0f}, {"3e38", 3e38f}, {"1e-50", 0.0f},
+        // The largest float written to full precision lies just above it and rounds to it.
+        {"3.40282347e+38", FLT_MAX}, {"-3.40282347e+38", -FLT_MAX}, {"3.40282356e38", FLT_MAX},
     };
     for (const Case& c : cases) {
         float out = -1;
@@ -65,10 +69,27 @@ TEST(StringToValueTest, FloatsReadLenientlyAndFailBeyondTheFloatRange) {
         EXPECT_EQ(c.value, out) << c.text;
         EXPECT_EQ(c.value, stringToFloat(c.text)) << c.text;
     }
-    for (const char* text : {"1e39", "-1e39", "1e400", static_cast<const char*>(nullptr)}) {
+    for (const char* text : {"1e39", "-1e39", "1e400", "3.4028236e38", "340282356779733661637539395458142568448",
+                             static_cast<const char*>(nullptr)}) {
         float out = 9;
         EXPECT_FALSE(stringToFloat(text, out)) << (text ? text : "null");
         EXPECT_EQ(9, out);
         EXPECT_EQ(0, stringToFloat(text));
+    }
+}
+
+// Parsing never changes the caller's errno, in range or clamped.
+TEST(StringToValueTest, ParsingKeepsTheCallersErrno) {
+    for (int before : {0, EDOM}) {
+        errno = before;
+        stringToInteger("99999999999999999999999");
+        EXPECT_EQ(before, errno);
+        stringToInteger("12");
+        EXPECT_EQ(before, errno);
+        float out;
+        stringToFloat("1e400", out);
+        EXPECT_EQ(before, errno);
+        stringToFloat("1e-400", out);
+        EXPECT_EQ(before, errno);
     }
 }

@@ -108,7 +108,7 @@ TEST_F(KeystoneFile, EmptyFileDumpsNullInEveryRow) {
     EXPECT_EQ(dumpOf(*keystone), expected);
 }
 
-TEST_F(KeystoneFile, DumpShowsKeysAndSecretsOnlyByTheirFirstFourCharacters) {
+TEST_F(KeystoneFile, DumpNeverShowsMoreThanTheFirstFourCharactersOfALongSecret) {
     KorvantaKeystone keystone;
     const char* const keys[] = {"flurry.apikey", "ph.token", "ph.secret", "adcolony.appid", "adcolony.zoneids",
                                 "mopub.keywords", "mopub.unitids", "fuse.appid", "fuse.staticfullscreen",
@@ -117,12 +117,15 @@ TEST_F(KeystoneFile, DumpShowsKeysAndSecretsOnlyByTheirFirstFourCharacters) {
                                 "mat.advertiserid", "mat.conversionkey", "uservoice.url", "uservoice.formid"};
     for (const char* key : keys) keystone.addAttribute(keyHash(key), (std::string("value-of-") + key).c_str());
     keystone.addAttribute(keyHash("ph.secret"), "ab");
+    keystone.addAttribute(keyHash("mat.conversionkey"), "abcdefgh");
+    keystone.addAttribute(keyHash("flurry.apikey"), "abcdefghi");
     keystone.addAttribute(keyHash("url.eula"), "never printed");
     std::string expected = "\nKeystone Information:\n";
     for (size_t i = 0; i < sizeof(keys) / sizeof(keys[0]); ++i) {
         std::string value = std::string("value-of-") + keys[i];
-        if (std::string(keys[i]) == "flurry.apikey" || std::string(keys[i]) == "mat.conversionkey") value = "valu****";
-        if (std::string(keys[i]) == "ph.secret") value = "ab****";
+        // Long secrets keep their first four characters; one of 8 or fewer shows none.
+        if (std::string(keys[i]) == "flurry.apikey") value = "abcd****";
+        if (std::string(keys[i]) == "ph.secret" || std::string(keys[i]) == "mat.conversionkey") value = "****";
         expected += std::string(DUMP_LABELS[i]) + "\n    " + value + "\n";
     }
     expected += "\n";
