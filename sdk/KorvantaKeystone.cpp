@@ -1,4 +1,5 @@
 #include "sdk/KorvantaKeystone.h"
+#include "sdk/Utf8Text.h"
 #include "engine/StringUtil.h"
 #include "engine/io/tarv_file.h"
 #include "engine/tarv_string_buffer.h"
@@ -46,26 +47,6 @@ const DumpRow DUMP_ROWS[] = {
     {"  Customer Service FormId:", KorvantaKeystone::USERVOICE_FORMID, false},
 };
 
-// Whether the text is UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF): every
-// value becomes an NSString for a client, and other bytes would give it none.
-bool isUtf8(const char* text) {
-    for (const unsigned char* at = reinterpret_cast<const unsigned char*>(text); *at != 0;) {
-        unsigned int lead = *at++;
-        if (lead < 0x80) continue;
-        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        if (extra == 0 || lead > 0xF4) return false;
-        unsigned int codePoint = lead & (0x3F >> extra);
-        for (int i = 0; i < extra; ++i, ++at) {
-            if ((*at & 0xC0) != 0x80) return false;  // the terminator stops here too
-            codePoint = (codePoint << 6) | (*at & 0x3F);
-        }
-        const unsigned int smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (codePoint < smallest[extra] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-    }
-    return true;
-}
-
 // A secret as a dump shows it: "****" alone for one of 8 characters or fewer (its first 4 would
 // be half of it or more), else its first 4 characters followed by "****".
 std::string masked(const char* secret) {
@@ -87,7 +68,7 @@ KorvantaKeystone* KorvantaKeystone::createFromFile(velmar::_tarv_file_t* file, K
         // A cut inside the entry (even within a unit, which the unsigned reads let pass) leaves
         // the position short of the entry's end: keep only the complete entries before it.
         if (velmar::tarv_file_eof(file) || velmar::tarv_file_tell(file) != entryStart + 6 + 2L * units) break;
-        if (isUtf8(velmar::strbuffer.getCString())) keystone->addAttribute(keyHash, velmar::strbuffer.getCString());
+        if (Korvanta::isUtf8(velmar::strbuffer.getCString())) keystone->addAttribute(keyHash, velmar::strbuffer.getCString());
     }
     return keystone;
 }

@@ -36,6 +36,11 @@ public:
     const KorvantaKeystone* getKeystone() const { return m_Keystone; }  // of the latest start that found one; null before
     bool isFirstSDKLaunch() const { return m_firstSDKLaunch; }
 
+    // The keystone text a component needs, or null (the component is then not started) after a
+    // debug line that names the component: absent or empty configuration never reaches a client.
+    static const char* requiredText(const KorvantaKeystone* keystone, KorvantaKeystone::KeystoneAttribute attribute,
+                                    const char* component);
+
     static void logInfo(const char* text);                             // "Korvanta Info: %s", always
     static void logError(const Korvanta::Error& error);                // "Korvanta Error: %s@", debug mode only
     static const char* getStringForError(const Korvanta::Error& error);  // the code's message
@@ -51,9 +56,6 @@ public:
     static char s_KeystonePath[255];
 
 private:
-    // The keystone text a component needs, or null (the component is then not started) after a
-    // debug line that names the component: absent or empty configuration never reaches a client.
-    const char* requiredText(KorvantaKeystone::KeystoneAttribute attribute, const char* component) const;
     static void logDebug(const char* text);  // "Korvanta Debug: %s", debug mode only
     void setupCrossPromotion();  // from the keystone's token and secret, when both are present
     bool openKeystonePage(KorvantaKeystone::KeystoneAttribute attribute) const;  // false when absent or not opened

@@ -128,26 +128,27 @@ void KorvantaSDKCore::initializeComponents(Korvanta::Error&) {
         logInfo("KorvantaSDKCore::initializeComponents has a null keystone");
         return;
     }
-    if (const char* key = requiredText(KorvantaKeystone::FLURRY_APIKEY, "Analytics"))
+    if (const char* key = requiredText(m_Keystone, KorvantaKeystone::FLURRY_APIKEY, "Analytics"))
         velmar::Analytics::startSession(velmar::ANALYTICS_FLURRY, key, m_debug);
-    if (const char* appId = requiredText(KorvantaKeystone::FUSE_APPID, "Mediated video ads"))
+    if (const char* appId = requiredText(m_Keystone, KorvantaKeystone::FUSE_APPID, "Mediated video ads"))
         velmar::AdsNotificationManager::setupVideoAds(appId, m_Keystone->getFuseZoneIds(), m_debug);
     setupCrossPromotion();
     reminders()->clearLocalNotifications();
     KorvantaAppTracking::startSession(m_Keystone, m_firstLaunch, m_firstSDKLaunch);
-    if (const char* site = requiredText(KorvantaKeystone::USERVOICE_URL, "Feedback forms"))
+    if (const char* site = requiredText(m_Keystone, KorvantaKeystone::USERVOICE_URL, "Feedback forms"))
         KorvantaUserFeedback::setup(site, velmar::stringToInteger(m_Keystone->getAttributeValue(KorvantaKeystone::USERVOICE_FORMID)));
 }
 
 void KorvantaSDKCore::setupCrossPromotion() {
-    const char* token = requiredText(KorvantaKeystone::PH_TOKEN, "Cross-promotion");
-    const char* secret = requiredText(KorvantaKeystone::PH_SECRET, "Cross-promotion");
+    const char* token = requiredText(m_Keystone, KorvantaKeystone::PH_TOKEN, "Cross-promotion");
+    const char* secret = requiredText(m_Keystone, KorvantaKeystone::PH_SECRET, "Cross-promotion");
     if (token != nullptr && secret != nullptr)
         velmar::AdsNotificationManager::setupCrossPromotionAds(token, secret, m_debug);
 }
 
-const char* KorvantaSDKCore::requiredText(KorvantaKeystone::KeystoneAttribute attribute, const char* component) const {
-    const char* text = m_Keystone ? m_Keystone->getAttributeValue(attribute) : nullptr;
+const char* KorvantaSDKCore::requiredText(const KorvantaKeystone* keystone, KorvantaKeystone::KeystoneAttribute attribute,
+                                         const char* component) {
+    const char* text = keystone ? keystone->getAttributeValue(attribute) : nullptr;
     if (text != nullptr && text[0] != '\0') return text;
     std::string line = std::string(component) + " not started: the keystone has no value for attribute " +
                        std::to_string(static_cast<int>(attribute));

@@ -51,15 +51,11 @@ static NSMutableArray* running() {
     return request;
 }
 
-+ (void)removeDelegateFromAllRequests:(id)delegate {
-    for (PlayHavenContentRequest* request in running())
-        if (request->_delegate == delegate) request->_delegate = nil;
-}
-
 - (NSString*)token { return _token; }
 - (NSString*)secret { return _secret; }
 - (NSString*)placement { return _placement; }
 - (id<PlayHavenContentRequestDelegate>)delegate { return _delegate; }
+- (void)setDelegate:(id<PlayHavenContentRequestDelegate>)delegate { _delegate = delegate; }
 - (BOOL)showsOverlayImmediately { return _showsOverlayImmediately; }
 - (void)setShowsOverlayImmediately:(BOOL)shows { _showsOverlayImmediately = shows; }
 

@@ -174,7 +174,7 @@ void AdsNotificationManager::shutdown() {
 }
 
 void AdsNotificationManager::playWhenLoaded(const CKorvantaAdDef& def, Korvanta::Error*) {
-    if (def.zoneId == nullptr || !isShowableType(def.type)) return;
+    if (!Korvanta::hasUsableZone(def)) return;
     for (const std::shared_ptr<QueuedAd>& entry : m_CAdsToPlayWhenLoaded)
         if (entry->def.zoneId == def.zoneId) return;
     m_CAdsToPlayWhenLoaded.push_back(std::make_shared<QueuedAd>(QueuedAd{def, std::string(), s_nextSerial++}));

@@ -1,5 +1,6 @@
 #include "sdk/ads/CKorvantaAdDef.h"
 #include "sdk/KorvantaSDKCore.h"
+#include "sdk/Utf8Text.h"
 
 namespace Korvanta {
 
@@ -13,6 +14,10 @@ const char* zoneIdForAdType(int type) {
     if (type < VIDEO_FULLSCREEN || type > DIRECT_DEALS) return nullptr;
     const KorvantaKeystone* keystone = KorvantaSDKCore::getInstance()->getKeystone();
     return keystone ? keystone->getAttributeValue(ZONE_ATTRIBUTES[type - 1]) : nullptr;
+}
+
+bool hasUsableZone(const CKorvantaAdDef& def) {
+    return def.type >= VIDEO_FULLSCREEN && def.type <= DIRECT_DEALS && isUtf8(def.zoneId);
 }
 
 }  // namespace Korvanta

@@ -24,6 +24,16 @@ const char* zoneIdForAdType(int type);
 
 }  // namespace Korvanta
 
+class CKorvantaAdDef;
+
+namespace Korvanta {
+
+// Whether the definition names a zone the ad clients can take: a type of 1 to 8 and a zone text
+// that is present and UTF-8 (a game may set zoneId itself). Any other counts as no zone.
+bool hasUsableZone(const CKorvantaAdDef& def);
+
+}  // namespace Korvanta
+
 class CKorvantaAdDef {
 public:
     // Takes the type's zone from the session core's keystone; without one, zoneId is null and

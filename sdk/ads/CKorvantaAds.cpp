@@ -4,10 +4,6 @@
 
 namespace {
 
-bool hasZone(const CKorvantaAdDef& def) {
-    return def.zoneId != nullptr && def.type >= Korvanta::VIDEO_FULLSCREEN && def.type <= Korvanta::DIRECT_DEALS;
-}
-
 void report(Korvanta::Error* error, Korvanta::Error code) {
     if (error != nullptr && *error == Korvanta::ERROR_NONE) *error = code;
 }
@@ -17,7 +13,7 @@ void report(Korvanta::Error* error, Korvanta::Error code) {
 bool CKorvantaAds::areAdsDone() { return !FuseAd::isBusy(); }
 
 void CKorvantaAds::loadAd(const CKorvantaAdDef& def) {
-    if (hasZone(def) && !FuseAd::isAdAvailable(def.zoneId)) FuseAd::preloadAdForZoneID(def.zoneId);
+    if (Korvanta::hasUsableZone(def) && !FuseAd::isAdAvailable(def.zoneId)) FuseAd::preloadAdForZoneID(def.zoneId);
 }
 
 bool CKorvantaAds::showAd(const CKorvantaAdDef& def, Korvanta::Error* error) {
@@ -29,7 +25,7 @@ bool CKorvantaAds::showAd(const CKorvantaAdDef& def, Korvanta::Error* error) {
 bool CKorvantaAds::isAdAvailable(const CKorvantaAdDef& def, Korvanta::Error* error, bool load) {
     const char* zone = def.zoneId;
     bool available = false;
-    if (!hasZone(def)) {
+    if (!Korvanta::hasUsableZone(def)) {
         // never handed to the adapter: a zone text is required there
     } else if (def.type != Korvanta::REWARDED_VIDEO) {
         available = FuseAd::isAdAvailable(zone);
@@ -57,6 +53,7 @@ void CKorvantaAds::loadAndShowAd(const CKorvantaAdDef& def, Korvanta::Error* err
         showAd(def, error);
         return;
     }
+    if (!Korvanta::hasUsableZone(def)) return;  // nothing to load or queue
     loadAd(def);
     velmar::AdsNotificationManager::playWhenLoaded(def, error);
 }

@@ -93,11 +93,16 @@ const char* textOf(NSString* zone) { return zone ? [zone UTF8String] : ""; }
 
 - (void)adAvailabilityResponse:(NSNumber*)available error:(NSError*)error {
     [self retain];
+    // Only the answer to a load of ours in flight is reported; its zone goes with it, so a later
+    // stray answer finds none to report under.
+    NSString* answeredZone = nil;
+    if (m_isPreloadingAd) {
+        answeredZone = m_CurrentlyLoadingZoneId;  // the reference passes to answeredZone
+        m_CurrentlyLoadingZoneId = nil;
+    }
     m_isPreloadingAd = NO;
-    NSString* answeredZone = [m_CurrentlyLoadingZoneId retain];
     [self startNextQueuedLoad];
     const bool isAvailable = [available boolValue];
-    // No zone means no load of ours was waiting: nothing to report.
     if ([error code] == 0 && answeredZone != nil)
         velmar::AdsNotificationManager::notifyAdAvailabilityUpdated(Korvanta::REWARDED_VIDEO, textOf(answeredZone),
                                                                     isAvailable);

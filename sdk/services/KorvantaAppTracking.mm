@@ -5,20 +5,17 @@
 #include "sdk/KorvantaKeystone.h"
 #include "sdk/KorvantaSDKCore.h"
 
-// Nil for a null text or one that is not UTF-8 (stringWithUTF8String: needs a text).
-static NSString* stringOf(const char* text) { return text ? [NSString stringWithUTF8String:text] : nil; }
-
 void KorvantaAppTracking::startSession(const KorvantaKeystone* keystone, unsigned char firstLaunch,
                                        unsigned char firstSDKLaunch) {
     KorvantaSDKCore::logInfo("KorvantaAppTracking::startSession");
     if (keystone == nullptr) return;
-    NSString* advertiserId = stringOf(keystone->getAttributeValue(KorvantaKeystone::MAT_ADVERTISERID));
-    NSString* conversionKey = stringOf(keystone->getAttributeValue(KorvantaKeystone::MAT_CONVERSIONKEY));
-    if (advertiserId == nil || conversionKey == nil) {
-        KorvantaSDKCore::logInfo("KorvantaAppTracking::startSession has no advertiser id or conversion key");
-        return;
-    }
-    [Tune initializeWithAdvertiserId:advertiserId conversionKey:conversionKey];
+    const char* advertiserId = KorvantaSDKCore::requiredText(keystone, KorvantaKeystone::MAT_ADVERTISERID, "Attribution");
+    const char* conversionKey = KorvantaSDKCore::requiredText(keystone, KorvantaKeystone::MAT_CONVERSIONKEY, "Attribution");
+    if (advertiserId == nullptr || conversionKey == nullptr) return;
+    NSString* advertiser = [NSString stringWithUTF8String:advertiserId];
+    NSString* key = [NSString stringWithUTF8String:conversionKey];
+    if (advertiser == nil || key == nil) return;  // not UTF-8: nothing a client could take
+    [Tune initializeWithAdvertiserId:advertiser conversionKey:key];
 
     ASIdentifierManager* identifiers = [ASIdentifierManager sharedManager];
     NSUUID* advertisingIdentifier = [identifiers advertisingIdentifier];

@@ -10,6 +10,7 @@
     NSString* m_token;          // retained
     NSString* m_secret;         // retained
     NSString* m_CurrentZoneId;  // retained: the placement last shown; nil after start-up
+    NSMutableArray* m_requests; // the content requests sent or preloaded and not dismissed yet
 }
 
 // Sends an app-open request, then keeps the token and secret and forgets the current placement.

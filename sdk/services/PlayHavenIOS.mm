@@ -4,6 +4,21 @@
 
 @implementation PlayHavenIOS
 
+- (id)init {
+    if ((self = [super init])) m_requests = [[NSMutableArray alloc] init];
+    return self;
+}
+
+// A request made with this bridge as its delegate, kept so the bridge can detach from it.
+- (PlayHavenContentRequest*)requestForPlacement:(NSString*)placement {
+    PlayHavenContentRequest* request = [PlayHavenContentRequest requestForApp:m_token
+                                                                       secret:m_secret
+                                                                    placement:placement
+                                                                     delegate:self];
+    [m_requests addObject:request];
+    return request;
+}
+
 - (void)startUp:(NSString*)token withKey:(NSString*)secret {
     [[PlayHavenOpenRequest requestForApp:token secret:secret] send];
     [token retain];
@@ -18,7 +33,8 @@
 
 - (void)shutdown {
     // The client keeps running requests alive past the bridge: they must not call it once it is gone.
-    [PlayHavenContentRequest removeDelegateFromAllRequests:self];
+    for (PlayHavenContentRequest* request in m_requests) [request setDelegate:nil];
+    [m_requests removeAllObjects];
     [m_token release];
     m_token = nil;
     [m_secret release];
@@ -28,10 +44,7 @@
 }
 
 - (void)showAdForZoneID:(NSString*)placement {
-    PlayHavenContentRequest* request = [PlayHavenContentRequest requestForApp:m_token
-                                                                       secret:m_secret
-                                                                    placement:placement
-                                                                     delegate:self];
+    PlayHavenContentRequest* request = [self requestForPlacement:placement];
     [request setShowsOverlayImmediately:YES];
     [request send];
     [placement retain];
@@ -40,7 +53,7 @@
 }
 
 - (void)preloadAdForZoneID:(NSString*)placement {
-    [[PlayHavenContentRequest requestForApp:m_token secret:m_secret placement:placement delegate:self] preload];
+    [[self requestForPlacement:placement] preload];
 }
 
 - (BOOL)isBusy { return m_isBusy; }
@@ -59,6 +72,7 @@
 
 - (void)request:(PlayHavenContentRequest*)request contentDidDismissWithType:(NSString*)type {
     [self retain];
+    [m_requests removeObjectIdenticalTo:request];  // the request ends with this callback
     velmar::AdsNotificationManager::notifyAdHidden(Korvanta::CROSS_PROMOTION, [m_CurrentZoneId UTF8String]);
     m_isShown = NO;
     m_isBusy = NO;
@@ -66,6 +80,7 @@
 }
 
 - (void)dealloc {
+    [m_requests release];
     [m_token release];
     [m_secret release];
     [m_CurrentZoneId release];

@@ -118,6 +118,18 @@ TEST_F(AdsRoad, DefinitionWithoutAZoneIsNeverAvailableAndTouchesNothing) {
         EXPECT_FALSE([KorvantaAds showAd:objc]);
         [KorvantaAds loadAndShowAd:objc];
     }
+    // A zone the game set itself to text that is not UTF-8 counts as no zone in every call.
+    CKorvantaAdDef notUtf8(Korvanta::VIDEO_FULLSCREEN);
+    notUtf8.zoneId = "zone\xFF";
+    Korvanta::Error error = 0;
+    EXPECT_FALSE(CKorvantaAds::isAdAvailable(notUtf8, &error, true));
+    EXPECT_EQ(error, Korvanta::ERROR_AD_NOT_AVAILABLE);
+    error = 0;
+    EXPECT_FALSE(CKorvantaAds::showAd(notUtf8, &error));
+    EXPECT_EQ(error, Korvanta::ERROR_AD_NOT_AVAILABLE);
+    CKorvantaAds::loadAd(notUtf8);
+    CKorvantaAds::loadAndShowAd(notUtf8, nullptr);
+    AdsNotificationManager::playWhenLoaded(notUtf8, nullptr);
     KorvantaAdDef* nilZone = [[[KorvantaAdDef alloc] initWithZoneId:nil andAdType:1] autorelease];
     [KorvantaAds loadAndShowAd:nilZone];
     [KorvantaAds loadAd:nilZone];

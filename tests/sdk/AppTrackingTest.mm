@@ -60,15 +60,19 @@ TEST_F(AppTrackingTest, WithoutKeystoneOnlyTheInfoLineIsWritten) {
     EXPECT_TRUE(sim::CallRecorder::matching("Tune ").empty());
 }
 
-TEST_F(AppTrackingTest, MissingIdOrKeySkipsTheClientWithALogLine) {
-    add("mat.advertiserid", "adv-1234");  // no conversion key
-    KorvantaAppTracking::startSession(&m_keystone, 1, 1);
-    KorvantaKeystone onlyKey;
-    onlyKey.addAttribute(velmar::StringUtil::hashString("mat.conversionkey"), "conv-5678");
-    KorvantaAppTracking::startSession(&onlyKey, 1, 1);
-    EXPECT_TRUE(sim::CallRecorder::matching("Tune ").empty());
-    EXPECT_EQ(2, std::count(sim::Log::lines().begin(), sim::Log::lines().end(),
-                            "Korvanta Info: KorvantaAppTracking::startSession has no advertiser id or conversion key"));
+// An absent or empty id or key starts nothing; outside debug mode only the info line is written.
+TEST_F(AppTrackingTest, MissingOrEmptyIdOrKeySkipsTheClient) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"adv-1234", nullptr}, {nullptr, "conv-5678"}, {"", "conv-5678"}, {"adv-1234", ""}};
+    for (const auto& [id, key] : cases) {
+        KorvantaKeystone keystone;
+        if (id) keystone.addAttribute(velmar::StringUtil::hashString("mat.advertiserid"), id);
+        if (key) keystone.addAttribute(velmar::StringUtil::hashString("mat.conversionkey"), key);
+        sim::Log::clear();
+        KorvantaAppTracking::startSession(&keystone, 1, 1);
+        EXPECT_TRUE(sim::CallRecorder::matching("Tune ").empty());
+        EXPECT_EQ(Calls({"Korvanta Info: KorvantaAppTracking::startSession"}), sim::Log::lines());
+    }
 }
 
 }  // namespace

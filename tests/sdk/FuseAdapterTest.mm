@@ -1,6 +1,7 @@
 #import "AdsRecorders.h"
 #import "sdk/services/FuseIOS.h"
 #include "SdkSessionFixture.h"
+#include "sdk/ads/AdsNotificationManager.h"
 #include "sdk/ads/CKorvantaAds.h"
 #include "sim/CallRecorder.h"
 
@@ -100,11 +101,24 @@ TEST_F(FuseAdapter, RewardsCarryTheShownZoneAndTheAmountsBits) {
     EXPECT_EQ(events, (Events{"c reward  7", "c shown 1 zone-video", "c reward R 4294967295"}));
 }
 
+// Only the answer to a load in flight is reported, whatever zone was loaded before, and no
+// queued ad plays from a stray answer.
 TEST_F(FuseAdapter, AnswerWithoutALoadIsDropped) {
     FuseAd::setup("app", 0);
     sim::fuse::startSession();
     sim::fuse::answerLoad(true);
     EXPECT_TRUE(events.empty());
+
+    FuseAd::preloadAdForZoneID("zone-video");
+    sim::fuse::answerLoad(false);
+    EXPECT_EQ(events, Events{"c available 2 zone-video no"});
+    velmar::AdsNotificationManager::playWhenLoaded(CKorvantaAdDef(Korvanta::VIDEO_FULLSCREEN), nullptr);
+    sim::fuse::setReady("zone-video", true);
+    sim::CallRecorder::clear();
+    sim::fuse::answerLoad(true);  // no load is running now
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_TRUE(sim::CallRecorder::matching("Fuse showAdForZoneID").empty());
+    EXPECT_EQ(velmar::AdsNotificationManager::m_CAdsToPlayWhenLoaded.size(), 1u);
 }
 
 TEST_F(FuseAdapter, NoCallbackReachesTheBridgeAfterShutdown) {

@@ -61,19 +61,65 @@ TEST_F(SessionCore, StartPrintsTheKeystoneAndStartsMediation) {
     EXPECT_TRUE(sim::fuse::hasDelegate());
 }
 
+// Each component needs its keystone texts: absent or empty, it is not started, reaches no client
+// and the debug log names it once per missing text; the others start as usual.
 TEST_F(SessionCore, ComponentWithoutItsKeystoneTextIsNotStartedAndTheDebugLogSaysSo) {
-    for (const Entries& keystone : {Entries{}, Entries{{"fuse.appid", ""}}}) {
-        std::filesystem::remove(inBundle("Debug.keystone"));
-        startWith(keystone);
-        EXPECT_TRUE(sim::CallRecorder::matching("Fuse").empty());
-        EXPECT_EQ(FuseAd::m_FuseIOS, nullptr);
-        EXPECT_EQ(logLines("Korvanta Debug: Mediated video ads not started").size(), 1u);
-        EXPECT_TRUE(KorvantaSDKCore::getInstance()->sessionStarted());
-        CKorvantaSDK::stopSession();
-        sim::Log::clear();
+    const struct {
+        const char* component;
+        std::vector<const char*> keys;  // the texts it needs
+        const char* client;             // the call prefix of its client
+    } components[] = {
+        {"Analytics", {"flurry.apikey"}, "Flurry "},
+        {"Mediated video ads", {"fuse.appid"}, "Fuse startSession"},
+        {"Cross-promotion", {"ph.token", "ph.secret"}, "PlayHaven "},
+        {"Attribution", {"mat.advertiserid", "mat.conversionkey"}, "Tune "},
+        {"Feedback forms", {"uservoice.url"}, "UserVoice "},
+    };
+    for (const auto& c : components) {
+        for (const char* key : c.keys) {
+            for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+                SCOPED_TRACE(std::string(c.component) + " " + key + (value ? " empty" : " absent"));
+                Entries keystone;
+                for (const auto& entry : sdktest::completeKeystone())
+                    if (entry.first != key) keystone.push_back(entry);
+                if (value) keystone.push_back({key, value});
+                startWith(keystone);
+                EXPECT_TRUE(sim::CallRecorder::matching(c.client).empty());
+                const std::vector<std::string> lines = logLines(std::string("Korvanta Debug: ") + c.component + " not started");
+                EXPECT_EQ(lines.size(), 1u);
+                EXPECT_EQ(logLines("Korvanta Debug: ").size(), 1u);  // every other component started
+                EXPECT_TRUE(KorvantaSDKCore::getInstance()->sessionStarted());
+                CKorvantaSDK::stopSession();
+                sim::Log::clear();
+                sim::CallRecorder::clear();
+            }
+        }
     }
     startWith({}, false);
     EXPECT_TRUE(logLines("Korvanta Debug: ").empty());  // outside debug mode: silent
+}
+
+// Attribution hears the game's first-launch flag and whether the SDK's marker file was missing.
+TEST_F(SessionCore, AttributionGetsTheLaunchFlags) {
+    const Entries keystone = sdktest::completeKeystone();
+    auto start = [&](bool firstLaunch) {
+        sim::CallRecorder::clear();
+        keystoneBytes(keystone).writeTo(inBundle("Default.keystone"));
+        sdktest::emptyReminderBytes().writeTo(inBundle("LocalNotificationData.localNotif"));
+        testing::internal::CaptureStdout();
+        CKorvantaSDK::startSession(false, firstLaunch, nullptr);
+        testing::internal::GetCapturedStdout();
+        std::vector<std::string> flags = sim::CallRecorder::matching("Tune setExistingUser");
+        flags.push_back(sim::CallRecorder::matching("Tune measureSession").empty() ? "not measured" : "measured");
+        CKorvantaSDK::stopSession();
+        return flags;
+    };
+    using Flags = std::vector<std::string>;
+    EXPECT_EQ(start(true), (Flags{"Tune setExistingUser 0", "measured"}));        // a fresh install
+    EXPECT_EQ(start(true), (Flags{"Tune setExistingUser 0", "measured"}));        // the game says first launch again
+    EXPECT_EQ(start(false), (Flags{"Tune setExistingUser 0", "not measured"}));  // a second start
+    std::filesystem::remove(inDocuments(".korvanta"));
+    EXPECT_EQ(start(false), (Flags{"Tune setExistingUser 1", "not measured"}));  // the SDK new to a game played before
 }
 
 TEST_F(SessionCore, DataFilesAreLookedUpUnderTheLocationThenTheBundleNeverTheSaveRoot) {

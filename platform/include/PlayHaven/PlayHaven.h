@@ -36,12 +36,11 @@
                                    secret:(NSString*)secret
                                 placement:(NSString*)placement
                                  delegate:(id<PlayHavenContentRequestDelegate>)delegate;
-// Every running request whose delegate is this object stops calling it.
-+ (void)removeDelegateFromAllRequests:(id)delegate;
 - (NSString*)token;
 - (NSString*)secret;
 - (NSString*)placement;
 - (id<PlayHavenContentRequestDelegate>)delegate;
+- (void)setDelegate:(id<PlayHavenContentRequestDelegate>)delegate;  // not retained; nil stops the callbacks
 - (BOOL)showsOverlayImmediately;
 - (void)setShowsOverlayImmediately:(BOOL)shows;  // NO by default
 - (void)send;     // runs the request: its content shows once the service delivers it
