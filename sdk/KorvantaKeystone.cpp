@@ -5,6 +5,8 @@
 #include "engine/tarv_string_buffer.h"
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -53,6 +55,13 @@ std::string masked(const char* secret) {
     return strnlen(secret, 9) <= 8 ? "****" : std::string(secret, 4) + "****";
 }
 
+// The one stored copy of a keystone text. Bounded by the distinct texts the process has read,
+// however many sessions read them again.
+const char* intern(const char* text) {
+    static std::set<std::string>* texts = new std::set<std::string>();  // outlives every static user
+    return texts->insert(text).first->c_str();
+}
+
 }  // namespace
 
 KorvantaKeystone* KorvantaKeystone::createFromFile(velmar::_tarv_file_t* file, Korvanta::Error& error) {
@@ -77,12 +86,12 @@ KorvantaKeystone::KorvantaKeystone() {
     for (int i = 0; i < ATTRIBUTE_COUNT; ++i) m_attributeHashes[i] = velmar::StringUtil::hashString(KEY_STRINGS[i]);
 }
 
-void KorvantaKeystone::addAttribute(uint32_t keyHash, const char* value) { m_values[keyHash] = value ? value : ""; }
+void KorvantaKeystone::addAttribute(uint32_t keyHash, const char* value) { m_values[keyHash] = intern(value ? value : ""); }
 
 const char* KorvantaKeystone::getAttributeValue(KeystoneAttribute attribute) const {
     if (attribute < 0 || attribute >= ATTRIBUTE_COUNT) return nullptr;
     auto found = m_values.find(m_attributeHashes[attribute]);
-    return found == m_values.end() ? nullptr : found->second.c_str();
+    return found == m_values.end() ? nullptr : found->second;
 }
 
 void KorvantaKeystone::parseAdDataIntoContainer(KeystoneAttribute attribute, std::vector<std::string>* list) const {

@@ -51,8 +51,10 @@ public:
     static KorvantaKeystone* createFromFile(velmar::_tarv_file_t* file, Korvanta::Error& error);
 
     KorvantaKeystone();                                      // every attribute absent
-    void addAttribute(uint32_t keyHash, const char* value);  // stores a copy under the hash (null as empty)
-    // The attribute's text, or null when absent or outside 0 to 23; valid while the keystone lives.
+    void addAttribute(uint32_t keyHash, const char* value);  // keeps the text under the hash (null as empty)
+    // The attribute's text, or null when absent or outside 0 to 23. Texts are interned for the
+    // process: one copy per distinct text, valid after the keystone is gone, so ad definitions
+    // may borrow them across sessions while each session frees the keystone it replaced.
     const char* getAttributeValue(KeystoneAttribute attribute) const;
 
     // Id lists that nothing fills: always empty.
@@ -68,7 +70,7 @@ public:
 
 private:
     uint32_t m_attributeHashes[ATTRIBUTE_COUNT];
-    std::map<uint32_t, std::string> m_values;
+    std::map<uint32_t, const char*> m_values;  // interned texts
     std::vector<std::string> m_adColonyZoneIds;
     std::vector<std::string> m_fuseZoneIds;
     std::vector<std::string> m_moPubAdIds;

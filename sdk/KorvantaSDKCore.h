@@ -6,7 +6,6 @@
 #include "sdk/KorvantaError.h"
 #include "sdk/KorvantaKeystone.h"
 #include "sdk/services/KorvantaUserFeedback.h"
-#include <vector>
 
 class KorvantaSDKCore {
 public:
@@ -14,7 +13,7 @@ public:
 
     static KorvantaSDKCore* getInstance();  // the core, created on the first call
     KorvantaSDKCore();                      // stopped, flags false, no keystone, location cleared
-    ~KorvantaSDKCore();                     // frees every keystone read (the system never calls it)
+    ~KorvantaSDKCore();                     // frees the keystone (the system never calls it)
 
     // Starts a session from the data files; refused with error 6 while running or paused. The
     // out-parameter (may be null) gets 1 without a keystone, else 3 without reminder data, else 0.
@@ -63,7 +62,6 @@ private:
     bool m_debug;
     bool m_firstLaunch;
     bool m_firstSDKLaunch;
-    KorvantaKeystone* m_Keystone;
+    KorvantaKeystone* m_Keystone;  // owned; replaced (and freed) by the next start that reads one
     int m_state;
-    std::vector<KorvantaKeystone*> m_readKeystones;  // every keystone read: definitions borrow their texts
 };

@@ -57,9 +57,7 @@ KorvantaSDKCore::KorvantaSDKCore()
     std::memset(s_KeystonePath, 0, sizeof(s_KeystonePath));
 }
 
-KorvantaSDKCore::~KorvantaSDKCore() {
-    for (KorvantaKeystone* keystone : m_readKeystones) delete keystone;
-}
+KorvantaSDKCore::~KorvantaSDKCore() { delete m_Keystone; }
 
 void KorvantaSDKCore::startSession(bool debug, bool firstLaunch, Korvanta::Error* error) {
     if (m_state != STATE_STOPPED) {
@@ -104,8 +102,9 @@ void KorvantaSDKCore::parseKeystone(Korvanta::Error& error) {
         logError(error);
         return;
     }
+    // Definitions made from the old keystone keep their zones: its texts are interned.
+    delete m_Keystone;
     m_Keystone = KorvantaKeystone::createFromFile(file, error);
-    m_readKeystones.push_back(m_Keystone);
     m_Keystone->print();
     velmar::tarv_file_close(file);
 }

@@ -287,3 +287,13 @@ TEST_F(SessionCore, PagesOpenFromTheKeystone) {
     sim::setOpenURLAnswer(false);
     EXPECT_FALSE([KorvantaSDK showEULA]);
 }
+
+// Each start frees the keystone it replaces, while definitions made from it keep their zones.
+TEST_F(SessionCore, DefinitionsKeepTheirZoneAfterTheKeystoneIsReplaced) {
+    startWith(sdktest::fullKeystone());
+    const CKorvantaAdDef video(Korvanta::VIDEO_FULLSCREEN);
+    CKorvantaSDK::stopSession();
+    startWith({{"fuse.appid", "fuse-app"}, {"fuse.videofullscreen", "zone-new"}});
+    EXPECT_STREQ(video.zoneId, "zone-video");
+    EXPECT_STREQ(CKorvantaAdDef(Korvanta::VIDEO_FULLSCREEN).zoneId, "zone-new");
+}

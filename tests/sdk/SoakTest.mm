@@ -8,7 +8,6 @@
 #import "sdk/KorvantaAnalytics.h"
 #import "sdk/ads/KorvantaAds.h"
 #include "SdkSessionFixture.h"
-#include "engine/io/tarv_file.h"
 #include "sdk/CKorvantaAnalytics.h"
 #include "sdk/ads/CKorvantaAds.h"
 #include "sim/AnalyticsClients.h"
@@ -31,7 +30,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak)
 
 namespace {
 
-const int CYCLES = 5000;
+const int CYCLES = 10000;
 const int EARLY_CHECKPOINT = 300;           // after the caches of the runtime have filled
 const size_t ALLOWED_GROWTH = 64 * 1024;    // below what one lost object per cycle adds up to
 const int REMINDERS = 3;
@@ -132,21 +131,6 @@ protected:
         sim::resetUserVoice();
         sim::useRealClock();
         sim::resetTimeZone();
-    }
-
-    // What one keystone read from the session's file holds, with the pointer to it in a list
-    // that may hold twice its length. The core keeps every keystone it reads (ad definitions
-    // borrow its texts), so each session start adds that much by design.
-    size_t keystoneBytes() {
-        const size_t before = bytesInUse();
-        velmar::_tarv_file_t* file = velmar::tarv_file_open(inBundle("Default.keystone").c_str(), 0, 0, "");
-        EXPECT_NE(file, nullptr);
-        Korvanta::Error error = -1;
-        KorvantaKeystone* keystone = KorvantaKeystone::createFromFile(file, error);
-        velmar::tarv_file_close(file);
-        const size_t held = bytesInUse() - before;
-        delete keystone;
-        return held + 2 * sizeof(KorvantaKeystone*);
     }
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
@@ -311,8 +295,6 @@ TEST_F(Soak, ThousandsOfSessionsStayCleanAndFlat) {
         if (cycle == EARLY_CHECKPOINT) early = bytesInUse();
     }
     const size_t late = bytesInUse();
-    const size_t keptKeystones = (CYCLES - 1 - EARLY_CHECKPOINT) * keystoneBytes();
-    EXPECT_LE(late, early + keptKeystones + ALLOWED_GROWTH)
-        << "bytes in use grew from " << early << " to " << late << ", " << keptKeystones << " of them keystones";
+    EXPECT_LE(late, early + ALLOWED_GROWTH) << "bytes in use grew from " << early << " to " << late;
     EXPECT_GT(listener.calls + delegate->calls, 0) << "no ad report ever reached the game";
 }
