@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -55,11 +56,12 @@ std::string masked(const char* secret) {
     return strnlen(secret, 9) <= 8 ? "****" : std::string(secret, 4) + "****";
 }
 
-// The one stored copy of a keystone text. Bounded by the distinct texts the process has read,
-// however many sessions read them again.
-const char* intern(const char* text) {
-    static std::set<std::string>* texts = new std::set<std::string>();  // outlives every static user
-    return texts->insert(text).first->c_str();
+// The one stored copy of an attribute's text: bounded by the distinct texts the process has read,
+// however many sessions read them again. Kept per key, so attributes with equal texts still hold
+// distinct text objects (the ads hub tells queued zones apart by their text object).
+const char* intern(uint32_t keyHash, const char* text) {
+    static auto* texts = new std::set<std::pair<uint32_t, std::string>>();  // outlives every static user
+    return texts->emplace(keyHash, text).first->second.c_str();
 }
 
 }  // namespace
@@ -86,7 +88,7 @@ KorvantaKeystone::KorvantaKeystone() {
     for (int i = 0; i < ATTRIBUTE_COUNT; ++i) m_attributeHashes[i] = velmar::StringUtil::hashString(KEY_STRINGS[i]);
 }
 
-void KorvantaKeystone::addAttribute(uint32_t keyHash, const char* value) { m_values[keyHash] = intern(value ? value : ""); }
+void KorvantaKeystone::addAttribute(uint32_t keyHash, const char* value) { m_values[keyHash] = intern(keyHash, value ? value : ""); }
 
 const char* KorvantaKeystone::getAttributeValue(KeystoneAttribute attribute) const {
     if (attribute < 0 || attribute >= ATTRIBUTE_COUNT) return nullptr;

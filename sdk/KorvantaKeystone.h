@@ -53,8 +53,8 @@ public:
     KorvantaKeystone();                                      // every attribute absent
     void addAttribute(uint32_t keyHash, const char* value);  // keeps the text under the hash (null as empty)
     // The attribute's text, or null when absent or outside 0 to 23. Texts are interned for the
-    // process: one copy per distinct text, valid after the keystone is gone, so ad definitions
-    // may borrow them across sessions while each session frees the keystone it replaced.
+    // process, one copy per key and distinct text, valid after the keystone is gone, so ad
+    // definitions may borrow them across sessions while each session frees the keystone it replaced.
     const char* getAttributeValue(KeystoneAttribute attribute) const;
 
     // Id lists that nothing fills: always empty.

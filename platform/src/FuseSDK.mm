@@ -2,6 +2,7 @@
 #include "sim/CallRecorder.h"
 #include "sim/Fuse.h"
 #include <deque>
+#include <map>
 #include <set>
 
 namespace {
@@ -9,7 +10,8 @@ namespace {
 struct State {
     id<FuseDelegate> delegate = nil;  // not retained, as the real client does
     std::string appId;
-    std::set<std::string> ready, rewarded;
+    std::map<std::string, int> ready;  // ads held per zone; a show spends one
+    std::set<std::string> rewarded;
     std::deque<std::string> pendingLoads;
     bool readyOnLoad = false;
 };
@@ -22,6 +24,12 @@ State& state() {
 std::string text(NSString* string) {
     const char* utf8 = [string UTF8String];
     return utf8 ? utf8 : "";
+}
+
+// A loaded ad is there to show; a zone that holds some already keeps them.
+void holdOne(const std::string& zone) {
+    int& held = state().ready[zone];
+    if (held == 0) held = 1;
 }
 
 void record(const std::string& operation, const std::string& argument = "") {
@@ -63,13 +71,14 @@ void record(const std::string& operation, const std::string& argument = "") {
 + (void)showAdForZoneID:(NSString*)zoneId options:(NSDictionary*)options {
     (void)options;
     record("showAdForZoneID", text(zoneId));
-    state().ready.erase(text(zoneId));
+    auto held = state().ready.find(text(zoneId));
+    if (held != state().ready.end() && --held->second == 0) state().ready.erase(held);
 }
 
 + (void)preloadAdForZoneID:(NSString*)zoneId {
     record("preloadAdForZoneID", text(zoneId));
     state().pendingLoads.push_back(text(zoneId));
-    if (state().readyOnLoad) state().ready.insert(text(zoneId));
+    if (state().readyOnLoad) holdOne(text(zoneId));
 }
 
 + (BOOL)isAdAvailableForZoneID:(NSString*)zoneId {
@@ -87,8 +96,10 @@ void record(const std::string& operation, const std::string& argument = "") {
 namespace sim {
 namespace fuse {
 
-void setReady(const std::string& zone, bool ready) {
-    if (ready) state().ready.insert(zone); else state().ready.erase(zone);
+void setReady(const std::string& zone, bool ready) { setAdsHeld(zone, ready ? 1 : 0); }
+
+void setAdsHeld(const std::string& zone, int count) {
+    if (count > 0) state().ready[zone] = count; else state().ready.erase(zone);
 }
 
 void setRewarded(const std::string& zone, bool rewarded) {
@@ -108,7 +119,7 @@ void loginError() {
 
 void answerLoad(bool available, long errorCode) {
     if (!state().pendingLoads.empty()) {
-        if (available && errorCode == 0) state().ready.insert(state().pendingLoads.front());
+        if (available && errorCode == 0) holdOne(state().pendingLoads.front());
         state().pendingLoads.pop_front();
     }
     [state().delegate adAvailabilityResponse:[NSNumber numberWithBool:available ? YES : NO]

@@ -4,6 +4,7 @@
 
 #include "engine/TarvHandle.h"
 #include "engine/tarv_string_buffer.h"
+#include "sim/Log.h"
 
 using velmar::StringBuffer;
 using velmar::StrTable;
@@ -47,7 +48,15 @@ TEST(StrTableTest, LookupFindsTheStoredTextOfAnId) {
     EXPECT_EQ(table.lookup(1), table.lookup(1)) << "one stored copy per text";
     EXPECT_EQ(nullptr, table.lookup(-1));
     EXPECT_EQ(nullptr, table.lookup(3));
+
+    // The table has no log output of its own: neither standard output nor the system log.
+    sim::Log::clear();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     table.log();
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    EXPECT_TRUE(sim::Log::lines().empty());
 }
 
 TEST(StrTableTest, ClearKeepsTheCounterAndTheTextsThatWereHandedOut) {

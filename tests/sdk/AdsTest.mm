@@ -180,17 +180,24 @@ TEST_F(AdsRoad, LoadAndShowQueuesUntilTheFirstReportForItsZone) {
 }
 
 TEST_F(AdsRoad, QueueServesEveryEntryOfTheZoneInOrderAndKeepsTheOthers) {
-    // Two types whose keystone texts are equal count as two entries.
+    // Two types whose keystone texts are equal count as two entries; the client holds an ad for each.
     KorvantaSDKCore::s_Instance->stopSession();
-    startWith({{"fuse.appid", "app"}, {"fuse.videofullscreen", "Z"}, {"fuse.offers", "Z"}, {"fuse.iapoffer", "Y"}});
+    startWith({{"fuse.appid", "app"}, {"fuse.videofullscreen", "Z"}, {"fuse.rewardedvideo", "Z"}, {"fuse.iapoffer", "Y"}});
     RecordingListener listener("c", events);
     CKorvantaAds::addListener(&listener);
-    for (Korvanta::AdType type : {Korvanta::IN_APP_PURCHASE_OFFER, Korvanta::VIDEO_FULLSCREEN, Korvanta::OFFERS})
+    for (Korvanta::AdType type : {Korvanta::IN_APP_PURCHASE_OFFER, Korvanta::REWARDED_VIDEO, Korvanta::VIDEO_FULLSCREEN})
         AdsNotificationManager::playWhenLoaded(CKorvantaAdDef(type), nullptr);
-    sim::fuse::setReady("Z", true);
+    sim::fuse::setAdsHeld("Z", 2);
+    sim::fuse::setRewarded("Z", true);
     sim::CallRecorder::clear();
     AdsNotificationManager::notifyAdAvailabilityUpdated(Korvanta::REWARDED_VIDEO, "Z", true);
-    EXPECT_EQ(sim::CallRecorder::matching("Fuse showAdForZoneID").size(), 1u);  // the first show uses up the ad
+    // The rewarded entry asks for a rewarded ad, the video one for any ad: both shown, in queue order.
+    std::vector<std::string> asked;
+    for (const std::string& call : fuseCalls())
+        if (call.find(" Z") != std::string::npos) asked.push_back(call);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Fuse isAdAvailableForZoneID Z", "Fuse zoneHasRewarded Z",
+                                               "Fuse showAdForZoneID Z", "Fuse isAdAvailableForZoneID Z",
+                                               "Fuse showAdForZoneID Z"}));
     ASSERT_EQ(AdsNotificationManager::m_CAdsToPlayWhenLoaded.size(), 1u);
     EXPECT_STREQ(AdsNotificationManager::m_CAdsToPlayWhenLoaded[0]->def.zoneId, "Y");
     EXPECT_EQ(events[0], "c available 2 Z yes");

@@ -6,7 +6,8 @@
 namespace sim {
 namespace fuse {
 
-void setReady(const std::string& zone, bool ready);        // what the zone's availability query answers
+void setReady(const std::string& zone, bool ready);        // the zone holds one ad, or none
+void setAdsHeld(const std::string& zone, int count);       // the zone holds count ads; each show spends one
 void setRewarded(const std::string& zone, bool rewarded);  // what the zone's reward query answers
 void setReadyOnLoad(bool ready);     // a load makes its zone ready at once (a cached ad); default off
 bool hasDelegate();                  // whether a session delegate is held
