@@ -8,10 +8,10 @@
 #import <Foundation/Foundation.h>
 #import "sdk/ads/KorvantaAds.h"
 #include "FuzzSandbox.h"
+#include "support/KeystoneFormat.h"
 #include "sdk/CKorvantaSDK.h"
 #include "sdk/KorvantaSDKCore.h"
 #include "sdk/ads/CKorvantaAds.h"
-#include <cstring>
 #include <map>
 #include <string>
 
@@ -19,26 +19,7 @@ using fuzzsupport::fail;
 
 namespace {
 
-const char* const KEY_STRINGS[KorvantaKeystone::ATTRIBUTE_COUNT] = {
-    "flurry.apikey", "ph.token", "ph.secret", "adcolony.appid", "adcolony.zoneids",
-    "mopub.keywords", "mopub.unitids", "fuse.appid", "fuse.zoneids", "mat.appid",
-    "mat.advertiserid", "mat.conversionkey", "url.eula", "url.privacy", "uservoice.url",
-    "uservoice.formid", "fuse.staticfullscreen", "fuse.videofullscreen", "fuse.rewardedvideo",
-    "fuse.offers", "fuse.iapoffer", "fuse.virtualgoodoffer", "fuse.crosspromotion",
-    "fuse.directdeals",
-};
-
 const size_t MAX_VALUE_CHARACTERS = 2047;
-
-// 32-bit FNV-1a over the key's bytes taken as signed values, terminating zero included.
-uint32_t keyHash(const char* key) {
-    uint32_t hash = 0x811C9DC5u;
-    for (size_t i = 0, n = std::strlen(key); i <= n; ++i) {
-        hash ^= static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(key[i])));
-        hash *= 0x01000193u;
-    }
-    return hash;
-}
 
 uint32_t littleEndian(const uint8_t* bytes, size_t width) {
     uint32_t value = 0;
@@ -70,7 +51,7 @@ void checkValues(const KorvantaKeystone* keystone, const uint8_t* data, size_t s
     const std::map<uint32_t, std::string> expected = expectedValues(data, size);
     for (int attribute = 0; attribute < KorvantaKeystone::ATTRIBUTE_COUNT; ++attribute) {
         const char* value = keystone->getAttributeValue(static_cast<KorvantaKeystone::KeystoneAttribute>(attribute));
-        auto found = expected.find(keyHash(KEY_STRINGS[attribute]));
+        auto found = expected.find(testsupport::keystoneKeyHash(testsupport::KEYSTONE_KEYS[attribute]));
         if ((found == expected.end()) != (value == nullptr)) fail("an attribute's presence differs from the file");
         if (value != nullptr && found->second != value) fail("an attribute's value differs from the file");
     }

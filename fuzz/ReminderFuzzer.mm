@@ -1,16 +1,13 @@
 // Fuzzes the reminder data reader and what the session does with the reminders it read: the
-// input is the game's reminder data file in the bundle folder, opened as the session start opens
-// it; the reminders are read, cancelled (start), scheduled as OS notifications (pause), cancelled
-// (resume), scheduled and unloaded (stop). Checked against a plain reading of the format: the
+// input is the game's reminder data file in the bundle folder, beside a keystone with no
+// entries; a session start reads it and cancels what an earlier run scheduled, a pause schedules
+// the reminders as OS notifications, a resume cancels them and a stop schedules and unloads them. Checked against a plain reading of the format: the
 // complete records only, each whose time is a valid HHMM scheduled once with its id and its text
 // (at most 254 units, up to the first zero unit; a lone surrogate shows as U+FFFD), and nothing
 // left scheduled after a cancel.
 #import <Foundation/Foundation.h>
 #include "FuzzSandbox.h"
-#include "engine/io/tarv_file.h"
-#include "sdk/KorvantaLocalNotificationManager.h"
-#include "sim/CallRecorder.h"
-#include "sim/Log.h"
+#include "sdk/CKorvantaSDK.h"
 #include "sim/Notifications.h"
 #include <clocale>
 #include <string>
@@ -113,8 +110,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzsupport::setUpSandbox();
     // As on a device, texts are written in UTF-8: the log line then cuts multibyte characters.
     std::setlocale(LC_CTYPE, "C.UTF-8");
-    velmar::tarv_file_init();
-    Singleton<KorvantaLocalNotificationManager>::setup();
+    const uint8_t noEntries[] = {0, 0};
+    fuzzsupport::writeFile(fuzzsupport::inBundle("Default.keystone"), noEntries, sizeof noEntries);
     [pool drain];
     return 0;
 }
@@ -122,27 +119,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
     fuzzsupport::writeFile(fuzzsupport::inBundle(FILE_NAME), data, size);
-    KorvantaLocalNotificationManager* reminders = Singleton<KorvantaLocalNotificationManager>::instance;
-    velmar::_tarv_file_t* file = velmar::tarv_file_open(FILE_NAME, 0);
-    if (file == nullptr) fail("the input file did not open");
     Korvanta::Error error = -1;
-    reminders->fileIn(file, error);
-    velmar::tarv_file_close(file);
-    if (error != Korvanta::ERROR_NONE) fail("reading reminders reported an error");
+    CKorvantaSDK::startSession(false, &error);
+    if (error != Korvanta::ERROR_NONE) fail("the session start reported an error");
+    checkNothingScheduled();
 
     const std::vector<ExpectedReminder> expected = expectedReminders(data, size);
-    reminders->clearLocalNotifications();
-    reminders->scheudleLocalNotifications();
+    CKorvantaSDK::pauseSession();
     checkScheduled(expected);
-    reminders->clearLocalNotifications();
+    CKorvantaSDK::resumeSession();
     checkNothingScheduled();
-    reminders->scheudleLocalNotifications();
-    reminders->unloadAllLocalNotifications();
+    CKorvantaSDK::stopSession();
     checkScheduled(expected);
 
-    sim::resetNotifications();
-    sim::Log::clear();
-    sim::CallRecorder::clear();
+    fuzzsupport::resetSdk();
     [pool drain];
     return 0;
 }

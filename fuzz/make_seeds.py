@@ -6,6 +6,8 @@ import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# The keystone format mirrors its one description for tests and fuzzers, tests/support/KeystoneFormat.h:
+# the key strings in attribute order, the key hash, and the entries after a 16-bit count.
 KEYS = ["flurry.apikey", "ph.token", "ph.secret", "adcolony.appid", "adcolony.zoneids",
         "mopub.keywords", "mopub.unitids", "fuse.appid", "fuse.zoneids", "mat.appid",
         "mat.advertiserid", "mat.conversionkey", "url.eula", "url.privacy", "uservoice.url",
@@ -74,6 +76,8 @@ def main():
     write("keystone", "empty", u16(0))
     write("keystone", "replaced", keystone([("fuse.appid", "A"), ("fuse.appid", "B"), ("url.eula", "")]))
     write("keystone", "high_bytes", u16(1) + u32(key_hash("fuse.appid")) + engine_units([0x0141, 0x0042]))
+    # An entry past the 2047 characters a value keeps, then one that must still read intact.
+    write("keystone", "long_value", keystone([("uservoice.url", "u" * 3000), ("fuse.appid", "app")]))
     write("keystone", "truncated", keystone([("fuse.appid", "app"), ("fuse.videofullscreen", "zone")])[:-3])
     with open(os.path.join(HERE, "keystone.dict"), "w") as out:
         out.write("# The key hashes of the keystone attributes, little-endian.\n")

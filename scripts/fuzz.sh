@@ -26,6 +26,8 @@ for target in "${targets[@]}"; do
   name=${target#fuzz_}
   options=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$findings/$name-")
   [ -f "$root/fuzz/$name.dict" ] && options+=(-dict="$root/fuzz/$name.dict")
+  # A keystone value is cut at 2047 characters: inputs must be able to pass that (4 KB and more).
+  [ "$name" = keystone ] && options+=(-max_len=16384)
   mkdir -p "$work/$name"
   echo "== $target: $seconds s"
   if ! "$build/fuzz/$target" "${options[@]}" "$work/$name" "$root/fuzz/corpus/$name" 2> "$work/$name.log"; then

@@ -1,9 +1,11 @@
 #include "SdkSessionFixture.h"
 #include "engine/io/tarv_file.h"
 #include "sdk/KorvantaKeystone.h"
+#include "sdk/ads/CKorvantaAds.h"
+#include "sim/Fuse.h"
 #include <memory>
 
-using sdktest::keyHash;
+using testsupport::keystoneKeyHash;
 using testsupport::ByteWriter;
 
 namespace {
@@ -32,6 +34,9 @@ protected:
     testsupport::TestFolders folders;
 };
 
+// The keystone read by a session start and used by its services.
+class KeystoneSession : public sdktest::SdkSessionFixture {};
+
 const char* const DUMP_LABELS[] = {
     "  Tracking Key:", "  Cross Promo Token:", "  Cross Promo Secret:", "  Alt AD ID:", "  Alt AD IDs:",
     "  Ad Keywords:", "  Ad Units:", "  App ID:", "  Interstitial ID:", "  Video ID:", "  Rewarded Video ID:",
@@ -45,12 +50,12 @@ const char* const DUMP_LABELS[] = {
 TEST_F(KeystoneFile, ReadsValuesByKeyHash) {
     ByteWriter bytes;
     bytes.u16(6)
-        .u32(keyHash("fuse.appid")).engineString("first")
+        .u32(keystoneKeyHash("fuse.appid")).engineString("first")
         .u32(0x12345678).engineString("unknown key")
-        .u32(keyHash("url.eula")).engineString("")
-        .u32(keyHash("fuse.appid")).engineString("second")          // replaces the first
-        .u32(keyHash("ph.token")).engineUnits({0x0141, 0xFF42, 0x43})  // only low bytes count
-        .u32(keyHash("fuse.directdeals")).engineString("deals");
+        .u32(keystoneKeyHash("url.eula")).engineString("")
+        .u32(keystoneKeyHash("fuse.appid")).engineString("second")          // replaces the first
+        .u32(keystoneKeyHash("ph.token")).engineUnits({0x0141, 0xFF42, 0x43})  // only low bytes count
+        .u32(keystoneKeyHash("fuse.directdeals")).engineString("deals");
     std::unique_ptr<KorvantaKeystone> keystone = read(bytes.data());
     ASSERT_TRUE(keystone);
     EXPECT_STREQ(keystone->getAttributeValue(KorvantaKeystone::FUSE_APPID), "second");
@@ -71,7 +76,7 @@ TEST_F(KeystoneFile, NullFileGivesNullAndKeepsTheCode) {
 
 TEST_F(KeystoneFile, TruncatedFileKeepsTheCompleteEntriesBeforeTheCut) {
     ByteWriter bytes;
-    bytes.u16(3).u32(keyHash("fuse.appid")).engineString("app").u32(keyHash("ph.token")).engineString("token");
+    bytes.u16(3).u32(keystoneKeyHash("fuse.appid")).engineString("app").u32(keystoneKeyHash("ph.token")).engineString("token");
     const size_t firstEntryEnd = 2 + 4 + 2 + 3 * 2;
     // Cut at the end of an entry, inside a hash, inside a count, inside the value, inside one unit.
     for (size_t cut : {bytes.size(), firstEntryEnd + 2, firstEntryEnd + 5, firstEntryEnd + 8, bytes.size() - 1}) {
@@ -90,7 +95,7 @@ TEST_F(KeystoneFile, TruncatedFileKeepsTheCompleteEntriesBeforeTheCut) {
 TEST_F(KeystoneFile, LongValueKeepsItsFirst2047CharactersAndTheNextEntryReadsIntact) {
     const std::string longValue(3000, 'x');
     ByteWriter bytes;
-    bytes.u16(2).u32(keyHash("uservoice.url")).engineString(longValue).u32(keyHash("fuse.appid")).engineString("app");
+    bytes.u16(2).u32(keystoneKeyHash("uservoice.url")).engineString(longValue).u32(keystoneKeyHash("fuse.appid")).engineString("app");
     std::unique_ptr<KorvantaKeystone> keystone = read(bytes.data());
     ASSERT_TRUE(keystone);
     EXPECT_EQ(std::string(keystone->getAttributeValue(KorvantaKeystone::USERVOICE_URL)), longValue.substr(0, 2047));
@@ -115,11 +120,11 @@ TEST_F(KeystoneFile, DumpNeverShowsMoreThanTheFirstFourCharactersOfALongSecret) 
                                 "fuse.videofullscreen", "fuse.rewardedvideo", "fuse.offers", "fuse.iapoffer",
                                 "fuse.virtualgoodoffer", "fuse.crosspromotion", "fuse.directdeals", "mat.appid",
                                 "mat.advertiserid", "mat.conversionkey", "uservoice.url", "uservoice.formid"};
-    for (const char* key : keys) keystone.addAttribute(keyHash(key), (std::string("value-of-") + key).c_str());
-    keystone.addAttribute(keyHash("ph.secret"), "ab");
-    keystone.addAttribute(keyHash("mat.conversionkey"), "abcdefgh");
-    keystone.addAttribute(keyHash("flurry.apikey"), "abcdefghi");
-    keystone.addAttribute(keyHash("url.eula"), "never printed");
+    for (const char* key : keys) keystone.addAttribute(keystoneKeyHash(key), (std::string("value-of-") + key).c_str());
+    keystone.addAttribute(keystoneKeyHash("ph.secret"), "ab");
+    keystone.addAttribute(keystoneKeyHash("mat.conversionkey"), "abcdefgh");
+    keystone.addAttribute(keystoneKeyHash("flurry.apikey"), "abcdefghi");
+    keystone.addAttribute(keystoneKeyHash("url.eula"), "never printed");
     std::string expected = "\nKeystone Information:\n";
     for (size_t i = 0; i < sizeof(keys) / sizeof(keys[0]); ++i) {
         std::string value = std::string("value-of-") + keys[i];
@@ -145,7 +150,7 @@ TEST(KeystoneSplit, SplitsAtCommasWithoutTrimming) {
     };
     for (const auto& c : cases) {
         KorvantaKeystone keystone;
-        keystone.addAttribute(keyHash("adcolony.zoneids"), c.value);
+        keystone.addAttribute(keystoneKeyHash("adcolony.zoneids"), c.value);
         std::vector<std::string> items{"kept"};
         keystone.parseAdDataIntoContainer(KorvantaKeystone::ADCOLONY_ZONEIDS, &items);
         items.erase(items.begin());
@@ -155,4 +160,39 @@ TEST(KeystoneSplit, SplitsAtCommasWithoutTrimming) {
     std::vector<std::string> none;
     absent.parseAdDataIntoContainer(KorvantaKeystone::MOPUB_UNITIDS, &none);
     EXPECT_TRUE(none.empty());
+}
+
+// A zone that is not UTF-8 made no NSString and crashed the mediation bridge's load queue (nil
+// added to an array) when an availability question loaded it before the client's session began.
+TEST_F(KeystoneSession, ValueThatIsNotUtf8IsSkippedAndReachesNoClient) {
+    ByteWriter bytes;
+    bytes.u16(6)
+        .u32(keystoneKeyHash("fuse.appid")).engineString("fuse-app")
+        .u32(keystoneKeyHash("fuse.rewardedvideo")).engineString("zone-reward")
+        .u32(keystoneKeyHash("fuse.videofullscreen")).engineString("zone\xFF")         // a stray byte
+        .u32(keystoneKeyHash("fuse.staticfullscreen")).engineString("\xC0\xAF")       // an overlong "/"
+        .u32(keystoneKeyHash("fuse.rewardedvideo")).engineString("\xED\xA0\x80")      // a surrogate: keeps the earlier value
+        .u32(keystoneKeyHash("fuse.offers")).engineString("caf\xC3\xA9");             // UTF-8 stays
+    bytes.writeTo(inBundle("Debug.keystone"));
+    Korvanta::Error error = -1;
+    testing::internal::CaptureStdout();
+    CKorvantaSDK::startSession(true, &error);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(error, Korvanta::ERROR_LOCAL_NOTIFICATIONS_MISSING);
+
+    const KorvantaKeystone* keystone = KorvantaSDKCore::getInstance()->getKeystone();
+    ASSERT_NE(keystone, nullptr);
+    EXPECT_EQ(keystone->getAttributeValue(KorvantaKeystone::FUSE_VIDEOFULLSCREEN), nullptr);
+    EXPECT_EQ(keystone->getAttributeValue(KorvantaKeystone::FUSE_STATICFULLSCREEN), nullptr);
+    EXPECT_STREQ(keystone->getAttributeValue(KorvantaKeystone::FUSE_REWARDEDVIDEO), "zone-reward");
+    EXPECT_STREQ(keystone->getAttributeValue(KorvantaKeystone::FUSE_OFFERS), "caf\xC3\xA9");
+
+    // The crashing call: availability with a load, the client's session not started yet.
+    Korvanta::Error adError = Korvanta::ERROR_NONE;
+    EXPECT_FALSE(CKorvantaAds::isAdAvailable(CKorvantaAdDef(Korvanta::VIDEO_FULLSCREEN), &adError, true));
+    EXPECT_EQ(adError, Korvanta::ERROR_AD_NOT_AVAILABLE);
+    CKorvantaAds::loadAndShowAd(CKorvantaAdDef(Korvanta::STATIC_FULLSCREEN), nullptr);
+    CKorvantaAds::loadAd(CKorvantaAdDef(Korvanta::OFFERS));
+    sim::fuse::startSession();
+    EXPECT_EQ(sim::fuse::pendingLoad(), "caf\xC3\xA9");
 }

@@ -18,6 +18,7 @@
 #include "sim/PlayHaven.h"
 #include "sim/UserVoice.h"
 #include "support/ByteWriter.h"
+#include "support/KeystoneFormat.h"
 #include "support/TestFolders.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -26,25 +27,8 @@
 
 namespace sdktest {
 
-typedef std::vector<std::pair<std::string, std::string>> Entries;  // key string, value
-
-// The key hash of the keystone format, computed here on its own: 32-bit FNV-1a over the key's
-// bytes taken as signed values, terminating zero included.
-inline uint32_t keyHash(const std::string& key) {
-    uint32_t hash = 0x811C9DC5u;
-    for (size_t i = 0; i <= key.size(); ++i) {
-        hash ^= static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(key.c_str()[i])));
-        hash *= 0x01000193u;
-    }
-    return hash;
-}
-
-inline testsupport::ByteWriter keystoneBytes(const Entries& entries) {
-    testsupport::ByteWriter bytes;
-    bytes.u16(static_cast<uint16_t>(entries.size()));
-    for (const auto& entry : entries) bytes.u32(keyHash(entry.first)).engineString(entry.second);
-    return bytes;
-}
+typedef testsupport::KeystoneEntries Entries;  // key string, value
+using testsupport::keystoneBytes;
 
 // A keystone with the mediation app id and a zone for every ad type but 8 (direct deals).
 inline Entries fullKeystone() {
