@@ -93,6 +93,11 @@ def main():
     write("reminders", "invalid_time", reminders([(1, 2460, 4, "bad"), (1, -130, 5, "negative")]))
     write("reminders", "short", reminders([(1, 1030, 7, "Come back"), (2, 1100, 9, "cut")])[:-4])
 
+    write("server_time", "date", b"HTTP/1.1 200 OK\r\nDate: Sun, 06 Nov 1994 08:49:37 GMT\r\nServer: x\r\n\r\n")
+    write("server_time", "lower_case", b"HTTP/2 200\r\ndate:\tWed, 09 Jun 2021 10:18:14 GMT\r\n\r\n")
+    write("server_time", "no_date", b"HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n")
+    write("server_time", "bad_then_good", b"Date: yesterday\r\nDATE: Sunday, 06-Nov-94 08:49:37 GMT\n")
+
     typed = bytes([0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0]) * 4
     strings = engine_string("abc") + engine_string("\xe9") + engine_units([0x0141, 0xFFE9, 0]) + engine_string("x" * 40)
     write("file_layer", "typed", file_layer(list(range(8)) + [0x10, 0x14], typed))
