@@ -8,8 +8,9 @@
 
 namespace fuzzsupport {
 
-// Points the simulated Documents and bundle folders at fresh temporary folders (removed at
-// exit), fixes the clock and time zone and silences standard output (the keystone dump).
+// Sets Foundation's classes up before leak checking can see them, points the simulated Documents
+// and bundle folders at fresh temporary folders (removed at exit), fixes the clock and time zone
+// and silences standard output (the keystone dump).
 // Call once, from LLVMFuzzerInitialize.
 void setUpSandbox();
 

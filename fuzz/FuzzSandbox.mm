@@ -20,6 +20,7 @@
 #include "sim/TimeZone.h"
 #include "sim/URLSession.h"
 #include "sim/UserVoice.h"
+#include "support/FoundationStartup.h"
 #include "support/TestFolders.h"
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,7 @@ void removeSandbox() {
 
 void setUpSandbox() {
     if (s_folders != nullptr) return;
+    testsupport::initializeFoundation();
     s_folders = new testsupport::TestFolders();
     std::atexit(removeSandbox);
     // A time zone with daylight saving, at a fixed moment: the reminders' fire times depend on both.

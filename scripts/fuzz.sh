@@ -13,7 +13,7 @@ CC=clang CXX=clang++ OBJCXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
 targets=(fuzz_file_layer fuzz_keystone fuzz_reminders fuzz_server_time)
 cmake --build "$build" --target "${targets[@]}"
 
-# Leak checking covers our code; the Objective-C runtime and GNUstep keep start-up allocations until exit.
+# Leak checking covers every object; only the Objective-C runtime's own tables are suppressed.
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -73,6 +73,8 @@ TEST_F(ApplicationServicesTest, GetInstanceAnswersOneIOSObject) {
 }
 
 TEST_F(ApplicationServicesTest, SchedulesSilentOneShotNotificationWithIdUnderDataParam) {
+    // A zone unlike the machine's: GNUstep names "UTC" after its offset once it knows the system zone.
+    sim::setTimeZone("Asia/Tokyo");
     services()->scheudleLocalNotification(L"Come back", -3, 90, 7);
 
     std::vector<sim::LocalNotification> scheduled = sim::scheduledNotifications();
@@ -84,7 +86,7 @@ TEST_F(ApplicationServicesTest, SchedulesSilentOneShotNotificationWithIdUnderDat
     EXPECT_EQ(n.repeatInterval, 0u);
     EXPECT_TRUE(n.hasFireDate);
     EXPECT_DOUBLE_EQ(n.fireDate, NOW + 90.0);
-    EXPECT_EQ(n.timeZone, "UTC");
+    EXPECT_EQ(n.timeZone, "Asia/Tokyo");
     EXPECT_EQ(n.userInfo, (std::map<std::string, std::string>{{"DataParam", "7"}}));
     id value = [[[[[UIApplication sharedApplication] scheduledLocalNotifications] objectAtIndex:0] userInfo]
         objectForKey:@"DataParam"];

@@ -10,6 +10,13 @@ namespace {
 
 class AdColonyTest : public testing::Test {
 protected:
+    // The bridge the client names as its delegate outlives a shutdown until another takes its
+    // place. One is made before the tests count live objects, so each test ends with one again.
+    static void SetUpTestSuite() {
+        setup();
+        AdColonyAd::shutdown();
+        sim::adcolony::reset();
+    }
     void SetUp() override {
         sim::adcolony::reset();
         sim::resetDevice();

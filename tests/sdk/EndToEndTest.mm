@@ -24,6 +24,13 @@ using sdktest::Events;
 
 class EndToEnd : public sdktest::SdkSessionFixture {
 protected:
+    // The video client's delegate bridge outlives a shutdown until another takes its place. One is
+    // made before the tests count live objects, so each test ends with one again.
+    static void SetUpTestSuite() {
+        AdColonyAd::setup("colony-app", {}, 0);
+        AdColonyAd::shutdown();
+        sim::adcolony::reset();
+    }
     void SetUp() override {
         SdkSessionFixture::SetUp();
         sim::setTimeZone("UTC");

@@ -18,6 +18,7 @@
 #include "sim/TimeZone.h"
 #include "sim/URLSession.h"
 #include "sim/UserVoice.h"
+#include "support/LiveObjectCounts.h"
 #include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -285,6 +286,7 @@ protected:
 }  // namespace
 
 TEST_F(Soak, ThousandsOfSessionsStayCleanAndFlat) {
+    const testsupport::LiveObjectCounts atStart;
     size_t early = 0;
     for (int cycle = 0; cycle < CYCLES; ++cycle) {
         NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
@@ -292,6 +294,8 @@ TEST_F(Soak, ThousandsOfSessionsStayCleanAndFlat) {
         forgetRecords();
         [pool drain];
         ASSERT_FALSE(HasFailure()) << "cycle " << cycle;
+        // Between sessions no object of the system is alive that was not before the first.
+        ASSERT_EQ(atStart.changes(), std::vector<std::string>()) << "cycle " << cycle;
         if (cycle == EARLY_CHECKPOINT) early = bytesInUse();
     }
     const size_t late = bytesInUse();
