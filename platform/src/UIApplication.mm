@@ -5,6 +5,7 @@
 #include "SimText.h"
 
 static BOOL s_openURLAnswer = YES;
+static UIInterfaceOrientation s_orientation = UIInterfaceOrientationPortrait;
 static std::vector<std::string> s_openedURLs;
 
 // The OS side of the notification services; lives until the process ends.
@@ -40,6 +41,8 @@ static NSMutableArray* presented() {
     sim::CallRecorder::record("UIApplication openURL " + text);
     return s_openURLAnswer;
 }
+
+- (UIInterfaceOrientation)statusBarOrientation { return s_orientation; }
 
 - (NSInteger)applicationIconBadgeNumber { return s_badge; }
 
@@ -112,8 +115,10 @@ namespace sim {
 
 void setOpenURLAnswer(bool answer) { s_openURLAnswer = answer ? YES : NO; }
 std::vector<std::string> openedURLs() { return s_openedURLs; }
+void setStatusBarOrientation(long orientation) { s_orientation = (UIInterfaceOrientation)orientation; }
 void resetApplication() {
     s_openURLAnswer = YES;
+    s_orientation = UIInterfaceOrientationPortrait;
     s_openedURLs.clear();
     [[UIApplication sharedApplication] setDelegate:nil];
 }

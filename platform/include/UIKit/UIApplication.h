@@ -1,6 +1,14 @@
 #pragma once
 #import <UIKit/UIResponder.h>
 
+typedef NS_ENUM(NSInteger, UIInterfaceOrientation) {
+    UIInterfaceOrientationUnknown = 0,
+    UIInterfaceOrientationPortrait = 1,
+    UIInterfaceOrientationPortraitUpsideDown = 2,
+    UIInterfaceOrientationLandscapeRight = 3,
+    UIInterfaceOrientationLandscapeLeft = 4,
+};
+
 @class UIApplication;
 @class UIWindow;
 @class UILocalNotification;
@@ -24,6 +32,8 @@
 - (void)setDelegate:(id<UIApplicationDelegate>)delegate;  // not retained, as on iOS
 // Records "UIApplication openURL <url>" and answers what sim::setOpenURLAnswer set (YES by default).
 - (BOOL)openURL:(NSURL*)url;
+// What sim::setStatusBarOrientation set (portrait by default).
+- (UIInterfaceOrientation)statusBarOrientation;
 
 - (NSInteger)applicationIconBadgeNumber;
 - (void)setApplicationIconBadgeNumber:(NSInteger)number;              // records the number

@@ -1,8 +1,15 @@
 #pragma once
 #import <Foundation/Foundation.h>
 
-// The simulated device: its system version is set by sim::setSystemVersion ("9.3" by default).
+typedef NS_ENUM(NSInteger, UIUserInterfaceIdiom) {
+    UIUserInterfaceIdiomUnspecified = -1,
+    UIUserInterfaceIdiomPhone = 0,
+    UIUserInterfaceIdiomPad = 1,
+};
+
+// The simulated device: system version and idiom are set through sim/Device.h.
 @interface UIDevice : NSObject
 + (UIDevice*)currentDevice;
 - (NSString*)systemVersion;
+- (UIUserInterfaceIdiom)userInterfaceIdiom;
 @end

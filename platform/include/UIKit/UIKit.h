@@ -8,3 +8,4 @@
 #import <UIKit/UILocalNotification.h>
 #import <UIKit/UIUserNotificationSettings.h>
 #import <UIKit/UIDevice.h>
+#import <UIKit/UIScreen.h>

@@ -7,6 +7,8 @@ namespace sim {
 
 void setOpenURLAnswer(bool answer);           // what openURL: answers from now on
 std::vector<std::string> openedURLs();        // every URL handed to openURL:, in order
-void resetApplication();                      // answer YES, no URLs opened, no delegate
+// What statusBarOrientation answers (a UIInterfaceOrientation value; any number is kept).
+void setStatusBarOrientation(long orientation);
+void resetApplication();                      // answer YES, portrait, no URLs opened, no delegate
 
 }  // namespace sim

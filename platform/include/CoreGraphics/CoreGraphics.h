@@ -1,0 +1,3 @@
+// Simulated CoreGraphics: only the geometry types the system uses.
+#pragma once
+#include <CoreGraphics/CGGeometry.h>
