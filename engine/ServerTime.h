@@ -29,7 +29,8 @@ public:
     // date that parses: state 2 then, else 3 (at once for an empty list). A null URL counts as a
     // failed one. Returns when the search is over; the texts must stay valid until then.
     void requestTimeFromURLS(std::vector<const char*> urls);
-    // Asks the next URL of the list (state 1), or ends the search in state 3 when none is left.
+    // Goes on with the search from the next URL of the list: asks the URLs in order until one
+    // gives a date (state 2) or none is left (state 3).
     void sendNextHTMLRequest();
     // Answers the state; only in state 2 sets seconds to the server's time (seconds since 1970
     // UTC) plus the whole seconds that have passed since it was read.
