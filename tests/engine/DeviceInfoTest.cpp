@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+#include "engine/DeviceInfo.h"
+#include "engine/VersionNumber.h"
+#include "sim/Device.h"
+
+using velmar::DeviceInfo;
+using velmar::DeviceInfoUtil;
+
+namespace {
+
+// Every test starts from the load values and leaves them so.
+class DeviceInfoTest : public testing::Test {
+protected:
+    void SetUp() override { restore(); }
+    void TearDown() override {
+        sim::resetDevice();
+        restore();
+    }
+    static void restore() {
+        DeviceInfo::destroyData();
+        DeviceInfo::orientedScreenWidth = -1.0f;
+        DeviceInfo::orientedScreenHeight = -1.0f;
+        DeviceInfo::langOverride = DeviceInfo::LANG_NONE;
+        DeviceInfo::deviceType = DeviceInfo::DEVICE_UNKNOWN;
+        DeviceInfo::renderTargetScale = {0.0f, 0.0f};
+        DeviceInfo::assetBundleInfo = {"", -1.0f};
+        DeviceInfo::deviceGLVersion = DeviceInfo::GL_OPENGL_3;
+        DeviceInfoUtil::m_CurrentLang = -1;
+        DeviceInfoUtil::m_DeviceLang = -1;
+    }
+    static DeviceInfo::DEVICE_TYPE type(int value) { return static_cast<DeviceInfo::DEVICE_TYPE>(value); }
+};
+
+TEST_F(DeviceInfoTest, InitDataSettlesTheFacts) {
+    EXPECT_EQ(DeviceInfo::getMajorOSVersion(), 0);  // no version number yet
+    EXPECT_EQ(DeviceInfo::getVersionNumber(), nullptr);
+    sim::setSystemVersion("9.3.5");
+    sim::setHardwareModel("iPhone7,2");
+    sim::setMainScreen(2.0, 375, 667);
+    DeviceInfo::initData();
+    ASSERT_NE(DeviceInfo::getVersionNumber(), nullptr);
+    EXPECT_EQ(DeviceInfo::getMajorOSVersion(), 9);
+    EXPECT_EQ(DeviceInfo::getVersionNumber()->getMinorVersion(), 3);
+    EXPECT_EQ(DeviceInfo::getVersionNumber()->getBuildVersion(), 5);
+    EXPECT_EQ(DeviceInfo::getVersionNumber()->getRevisionVersion(), 0);
+    EXPECT_EQ(DeviceInfo::getDeviceType(), DeviceInfo::DEVICE_IPHONE_6);
+    EXPECT_EQ(DeviceInfo::getOrientedScreenWidth(), 1334.0f);
+    EXPECT_EQ(DeviceInfo::getOrientedScreenHeightInDeviceSpace(), 750.0f);
+    EXPECT_EQ(DeviceInfo::getOrientedScreenWidthInSimulationSpace(), 667.0f);
+    EXPECT_EQ(DeviceInfo::getOrientedScreenHeightInSimulationSpace(), 375.0f);
+    EXPECT_FLOAT_EQ(DeviceInfo::getScreenAspectRatio(), 1334.0f / 750.0f);
+    EXPECT_EQ(DeviceInfo::getRenderTargetScale().x, 1.0f);
+    EXPECT_EQ(DeviceInfo::getRenderTargetScale().y, 1.0f);
+    EXPECT_EQ(DeviceInfo::getScreenScale(), 1.0f);
+    EXPECT_EQ(DeviceInfo::getPlatformString(), "iPhone7_2");
+    // The screen turns into a resize: the stored size follows only on updateFromResize.
+    sim::setMainScreen(2.0, 768, 1024);
+    EXPECT_EQ(DeviceInfo::getOrientedScreenWidth(), 1334.0f);
+    DeviceInfo::updateFromResize();
+    EXPECT_EQ(DeviceInfo::getOrientedScreenWidth(), 2048.0f);
+    DeviceInfo::destroyData();
+    EXPECT_EQ(DeviceInfo::getVersionNumber(), nullptr);
+    EXPECT_EQ(DeviceInfo::getMajorOSVersion(), 0);
+}
+
+TEST_F(DeviceInfoTest, HardwareModelsMapToTypes) {
+    struct Case {
+        const char* model;
+        int type;
+        const char* name;
+        int family;
+    } cases[] = {
+        {"iPhone1,1", 1, "IPHONE", 1},      {"iPhone3,1", 4, "IPHONE-4", 1},     {"iPhone3,3", 5, "IPHONE-4", 1},
+        {"iPhone4,1", 6, "IPHONE-4S", 1},   {"iPhone5,4", 8, "IPHONE-5C", 1},    {"iPhone7,1", 11, "IPHONE-6PLUS", 1},
+        {"iPod3,1", 14, "IPODTOUCH3G", 1},  {"iPod5,1", 16, "IPODTOUCH-5G", 1},  {"iPad2,4", 18, "IPAD-2", 2},
+        {"iPad3,4", 20, "IPAD-4", 2},       {"iPad4,2", 24, "IPADAIR", 2},       {"iPad5,4", 25, "IPADAIR-2", 2},
+        {"iPad2,7", 21, "IPADMINI-1G", 2},  {"iPad4,5", 22, "IPADMINI-2G", 2},   {"iPad4,9", 23, "IPADMINI-3G", 2},
+        {"x86_64", 26, "SIMULATOR", 0},     {"i386", 26, "SIMULATOR", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        sim::setHardwareModel(c.model);
+        DeviceInfo::updateDeviceType();
+        EXPECT_EQ(DeviceInfo::getDeviceType(), c.type);
+        EXPECT_STREQ(DeviceInfo::getDeviceTypeString(DeviceInfo::getDeviceType()), c.name);
+        EXPECT_EQ(DeviceInfo::getDeviceFamily(), c.family);
+    }
+    // An unknown model leaves the type as it was.
+    sim::setHardwareModel("iPhone8,1");
+    DeviceInfo::updateDeviceType();
+    EXPECT_EQ(DeviceInfo::getDeviceType(), DeviceInfo::DEVICE_SIMULATOR);
+}
+
+TEST_F(DeviceInfoTest, TypeTablesAnswerUnknownOutsideTheirRange) {
+    for (int t : {-1, 27, 1000}) {
+        EXPECT_STREQ(DeviceInfo::getDeviceTypeString(type(t)), "UNKNOWN");
+        EXPECT_STREQ(DeviceInfo::getDeviceManufacturerString(type(t)), "UNKNOWN");
+        DeviceInfo::deviceType = type(t);
+        EXPECT_EQ(DeviceInfo::getDeviceFamily(), 0);
+    }
+    for (int t = 0; t <= 26; ++t)
+        EXPECT_STREQ(DeviceInfo::getDeviceManufacturerString(type(t)), t == 10 || t == 11 ? "UNKNOWN" : "APPLE") << t;
+    EXPECT_EQ(DeviceInfo::getDeviceType("IPHONE-4"), 4);  // the first of the two
+    EXPECT_EQ(DeviceInfo::getDeviceType("IPADAIR-2"), 25);
+    EXPECT_EQ(DeviceInfo::getDeviceType("iphone-4"), 0);
+    EXPECT_EQ(DeviceInfo::getDeviceType(""), 0);
+    EXPECT_EQ(DeviceInfo::getDeviceType(nullptr), 0);
+    DeviceInfo::deviceType = DeviceInfo::DEVICE_UNKNOWN;
+    DeviceInfo::setDeviceTypeOverride(DeviceInfo::DEVICE_IPAD);
+    EXPECT_EQ(DeviceInfo::getDeviceTypeOverride(), DeviceInfo::DEVICE_IPAD);
+    EXPECT_EQ(DeviceInfo::getDeviceType(), DeviceInfo::DEVICE_UNKNOWN);
+    DeviceInfo::setDeviceTypeOverride(DeviceInfo::DEVICE_UNKNOWN);
+}
+
+TEST_F(DeviceInfoTest, AssetFolderFollowsTheOrientedWidth) {
+    struct Case {
+        float width;
+        const char* folder;
+        float scale;
+    } cases[] = {{640, "screen-med/", 1.0f},      {959.9f, "screen-med/", 1.0f},  {960, "screen-large/", 2.0f},
+                 {1334, "screen-large/", 2.0f},   {1536, "screen-xlarge/", 3.2f}, {2048, "screen-xlarge/", 3.2f},
+                 {NAN, "screen-xlarge/", 3.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        DeviceInfo::orientedScreenWidth = c.width;
+        const DeviceInfo::AssetBundleInfo& info = DeviceInfo::initAssetBundleInfo(480, 960, 1536);
+        EXPECT_EQ(info.folder, c.folder);
+        EXPECT_EQ(info.scale, c.scale);
+        EXPECT_EQ(&info, &DeviceInfo::getAssetBundleInfo());
+    }
+    sim::setMainScreen(2.0, 375, 667);
+    DeviceInfo::orientedScreenWidth = 1334;
+    DeviceInfo::initAssetBundleInfo(480, 960, 1536);
+    velmar::ScreenBounds simulation = DeviceInfo::getOrientedScreenBoundsInSimulationSpace();
+    EXPECT_EQ(simulation.width, 667.0f);
+    EXPECT_EQ(simulation.height, 375.0f);
+}
+
+TEST_F(DeviceInfoTest, LanguageOverrideCodesAndInfo) {
+    sim::setPreferredLanguages({"fr-FR"});
+    DeviceInfo::setLanguageOverride(DeviceInfo::LANG_DE);
+    EXPECT_EQ(DeviceInfo::getCurrentLanguage(), DeviceInfo::LANG_DE);
+    EXPECT_STREQ(DeviceInfo::getLanguageInfo().code, "de");
+    EXPECT_EQ(std::wstring(DeviceInfo::getLanguageInfo().englishName), L"German");
+    EXPECT_EQ(DeviceInfo::getDeviceLanguage(), DeviceInfo::LANG_FR);
+    for (int refused : {-2, 12, 99}) {
+        DeviceInfo::setLanguageOverride(static_cast<DeviceInfo::LANG>(refused));
+        EXPECT_EQ(DeviceInfo::getCurrentLanguage(), DeviceInfo::LANG_DE);
+    }
+    DeviceInfo::setLanguageOverride(DeviceInfo::LANG_NONE);
+    EXPECT_EQ(DeviceInfo::getCurrentLanguage(), DeviceInfo::LANG_FR);
+    EXPECT_STREQ(DeviceInfo::getLanguageInfo().code, "fr");
+    EXPECT_EQ(std::wstring(DeviceInfo::getLanguageInfo(DeviceInfo::LANG_JP).nativeName), L"\u65e5\u672c\u8a9e");
+    EXPECT_STREQ(DeviceInfo::getLanguageInfo(static_cast<DeviceInfo::LANG>(12)).code, "en");
+    EXPECT_STREQ(DeviceInfo::getLanguageInfo(static_cast<DeviceInfo::LANG>(-1)).code, "en");
+
+    struct Case {
+        const char* code;
+        int language;
+    } codes[] = {{"EN", 0}, {"pt", 6}, {"Bp", 5}, {"jp", 11}, {"ja", -1}, {"", -1}, {"english", -1}, {nullptr, -1}};
+    for (const Case& c : codes) EXPECT_EQ(DeviceInfo::getLanguageFromCode(c.code), c.language) << (c.code ? c.code : "null");
+
+    std::string text = "unchanged";
+    DeviceInfo::getCodeFromLanguage(DeviceInfo::LANG_BP, text, 1);
+    EXPECT_EQ(text, "BP");
+    DeviceInfo::getCodeFromLanguage(DeviceInfo::LANG_ZH, text, 0);
+    EXPECT_EQ(text, "zh");
+    for (int outside : {-1, 12}) {
+        DeviceInfo::getCodeFromLanguage(static_cast<DeviceInfo::LANG>(outside), text, 0);
+        EXPECT_EQ(text, "zh");
+    }
+}
+
+TEST_F(DeviceInfoTest, RendererVersionsAndAttributes) {
+    struct Case {
+        int version;
+        const char* name;
+        bool metal, mrt;
+    } cases[] = {{0, "GL_OPENGL_3", false, true}, {1, "GL_OGLES_1", false, false}, {2, "GL_OGLES_2", false, false},
+                 {3, "GL_OGLES_3", false, true},  {4, "GL_IOS_METAL", true, true}, {5, "", false, false},
+                 {-1, "", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        auto version = static_cast<DeviceInfo::DEVICE_GL_VERSION>(c.version);
+        EXPECT_STREQ(DeviceInfo::getGLVersionStr(version), c.name);
+        DeviceInfo::setGLVersion(version);
+        EXPECT_EQ(DeviceInfo::getRendererIsMetal(), c.metal);
+        EXPECT_EQ(DeviceInfo::getRendererIsOpenGL(), !c.metal);
+        EXPECT_EQ(DeviceInfo::isMRTSupported(), c.mrt);
+        EXPECT_EQ(DeviceInfo::isNormalMappingSupported(), c.mrt);
+    }
+
+    std::string text = "kept";
+    unsigned char flag = 7;
+    int number = 7;
+    float real = 7;
+    EXPECT_FALSE(DeviceInfo::getAttributeSTR(DeviceInfo::ATTRIBUTE_FLAG, text));
+    EXPECT_FALSE(DeviceInfo::getAttributeBOOL(DeviceInfo::ATTRIBUTE_TEXT, flag));
+    EXPECT_FALSE(DeviceInfo::getAttributeS32(DeviceInfo::ATTRIBUTE_TEXT, number));
+    EXPECT_FALSE(DeviceInfo::getAttributeF32(DeviceInfo::ATTRIBUTE_FLAG, real));
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(flag, 7);
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(real, 7);
+    EXPECT_TRUE(DeviceInfo::getAttributeSTR(DeviceInfo::ATTRIBUTE_TEXT, text));
+    EXPECT_TRUE(DeviceInfo::getAttributeBOOL(DeviceInfo::ATTRIBUTE_FLAG, flag));
+    EXPECT_EQ(text, "UNDEF");
+    EXPECT_EQ(flag, 0);
+}
+
+}  // namespace
