@@ -71,7 +71,6 @@ TEST_F(TarvAppTest, ArgumentsAreCopiedAndTheLaterValueOfANameWins) {
     arguments.setApplicationVariable("none", boost::shared_ptr<ApplicationVariable>());
     TarvApp app(&arguments);
 
-    arguments.getApplicationVariable("level");
     arguments.setApplicationVariable("level", variable("3"));  // later changes stay the caller's
     ASSERT_TRUE(app.getApplicationVariable("level"));
     EXPECT_STREQ(app.getApplicationVariable("level")->getStringValue(), "2");
@@ -81,6 +80,7 @@ TEST_F(TarvAppTest, ArgumentsAreCopiedAndTheLaterValueOfANameWins) {
     EXPECT_FALSE(app.getApplicationVariable("absent"));
     EXPECT_FALSE(app.getApplicationVariable(nullptr));
     app.getApplicationArguments()->addAll(nullptr);
+    EXPECT_EQ(app.getApplicationArguments()->size(), 2u);
     EXPECT_STREQ(ApplicationVariable(nullptr).getStringValue(), "");
 }
 
