@@ -49,7 +49,7 @@ public:
     TarvApp(const TarvApp&) = delete;
     TarvApp& operator=(const TarvApp&) = delete;
 
-    static TarvApp* instance();  // the application object made last, null when none lives
+    static TarvApp* instance();  // the application object made last; null before it and once it is gone
 
     // Installing takes ownership and deletes the one installed before (the same object again
     // changes nothing). A new handler gets its onInitialize with getLastTickTime(); a replaced
