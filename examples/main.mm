@@ -4,7 +4,10 @@
 // logs analytics events, shows a video and a rewarded ad with the simulated mediation service
 // answering, an interstitial (MoPub) and a video-zone ad (AdColony), pauses (printing the
 // reminders handed to the OS), resumes and stops; then starts and stops a session through the
-// Objective-C facade. Every listener call is printed; the SDK's log lines go to standard error.
+// Objective-C facade. Finally it runs the engine's application shell the way a game does: its
+// own application delegate installs a game handler, which receives the launch, the life-cycle
+// calls, a touch gesture through its input handler and the ticks of the animation layer. Every
+// listener and handler call is printed; the SDK's log lines go to standard error.
 // The simulated clock and time zone are fixed, so the output is the same on every run.
 #import <Foundation/Foundation.h>
 #import "sim/AppDelegate.h"
@@ -13,6 +16,12 @@
 #import "sdk/KorvantaSDK.h"
 #import "sdk/ads/KorvantaAds.h"
 #include "engine/StringUtil.h"
+#include "engine/app/InputManager.h"
+#include "engine/app/TarvApp.h"
+#include "engine/app/TarvAppHandler.h"
+#include "engine/app/TouchInputManager.h"
+#import "engine/ios/KorvantaIOSAppDelegate.h"
+#import "engine/ios/TarvAppAnimationLayer.h"
 #include "engine/io/tarv_file.h"
 #include "sdk/CKorvantaAnalytics.h"
 #include "sdk/CKorvantaSDK.h"
@@ -120,7 +129,76 @@ void printScheduledNotifications() {
     }
 }
 
+// The game's play-field button: takes touches inside its square and reports them.
+class PlayButton : public velmar::InputHandler {
+public:
+    PlayButton() : InputHandler(1) {}
+    bool onPressed(velmar::InputManager*, const velmar::Point2& p, unsigned long, unsigned long) override {
+        return report("pressed", p);
+    }
+    bool onReleased(velmar::InputManager*, const velmar::Point2& p, unsigned long, unsigned long) override {
+        return report("released", p);
+    }
+    bool onDragging(velmar::InputManager*, const velmar::Point2& p, unsigned long) override { return report("dragging", p); }
+    bool onDragStart(velmar::InputManager*, const velmar::Point2& p, unsigned long) override { return report("drag start", p); }
+    bool onDragCompleted(velmar::InputManager*, const velmar::Point2& p, unsigned long) override {
+        return report("drag completed", p);
+    }
+    bool containsPoint(velmar::InputManager*, const velmar::Point2& p) override {
+        return p.x >= 0 && p.x < 200 && p.y >= 0 && p.y < 200;
+    }
+    bool onScrollWheel(velmar::InputManager*, float, float, float) override { return true; }
+
+private:
+    static bool report(const char* event, const velmar::Point2& p) {
+        std::printf("[game] play button %s at (%.0f, %.0f)\n", event, p.x, p.y);
+        return false;  // taken: nothing behind the button sees it
+    }
+};
+
+// The game's application handler: prints each call; owns the game's input while it lives.
+class SampleGame : public TarvAppHandler {
+public:
+    ~SampleGame() override {
+        delete m_input;
+        std::printf("[game] handler deleted\n");
+    }
+    void onInitialize(velmar::TarvApp* app, double time) override {
+        std::printf("[game] onInitialize at %.0f, mode %d\n", time, app->getMode());
+        m_input = new velmar::InputManager();
+        m_input->addInputHandler(&m_button);
+    }
+    void onEnterBackground(velmar::TarvApp*) override { std::printf("[game] onEnterBackground\n"); }
+    void onEnterForeground(velmar::TarvApp*) override { std::printf("[game] onEnterForeground\n"); }
+    void onDestroy(velmar::TarvApp*) override { std::printf("[game] onDestroy\n"); }
+    void onTick(velmar::TarvApp* app, float step) override {
+        std::printf("[game] onTick %.2f s at %.0f\n", step, app->getLastTickTime());
+    }
+    void onOrientationChanged(velmar::TarvApp*) override { std::printf("[game] onOrientationChanged\n"); }
+    void onLocalNotification(velmar::TarvApp*, int dataParam, bool whileRunning) override {
+        std::printf("[game] onLocalNotification id %d, %s\n", dataParam, whileRunning ? "while running" : "at launch");
+    }
+    void onRemoteNotificationsRegistered(velmar::TarvApp*, NSData* token) override { [token release]; }
+    bool onRemoteNotification(velmar::TarvApp*, NSDictionary*, bool) override { return false; }
+    void onBecomeActive(velmar::TarvApp*) override { std::printf("[game] onBecomeActive\n"); }
+    void onResignActive(velmar::TarvApp*) override { std::printf("[game] onResignActive\n"); }
+
+private:
+    velmar::InputManager* m_input = nullptr;
+    PlayButton m_button;
+};
+
 }  // namespace
+
+// The game's application delegate: the engine's delegate with the game installed at launch.
+@interface SampleGameDelegate : KorvantaIOSAppDelegate
+@end
+
+@implementation SampleGameDelegate
+- (void)installGameInApplication:(velmar::TarvApp*)app {
+    app->setHandler(new SampleGame());
+}
+@end
 
 @interface PrintingDelegate : NSObject <KorvantaAdsDelegate>
 @end
@@ -246,6 +324,48 @@ int main(int argc, char** argv) {
     [KorvantaSDK pauseSession];
     [KorvantaSDK resumeSession];
     [KorvantaSDK stopSession];
+
+    step("The game on the engine's application shell");
+    {
+        // Launched from the reminder the OS showed; the process got no "mode" argument.
+        UILocalNotification* reminder = [[[UILocalNotification alloc] init] autorelease];
+        [reminder setUserInfo:[NSDictionary dictionaryWithObject:[NSNumber numberWithInt:7] forKey:@"DataParam"]];
+        SampleGameDelegate* game = [[SampleGameDelegate alloc] init];
+        UIApplication* os = [UIApplication sharedApplication];
+        [game application:os
+            didFinishLaunchingWithOptions:[NSDictionary dictionaryWithObject:reminder
+                                                                       forKey:UIApplicationLaunchOptionsLocalNotificationKey]];
+        [game applicationDidBecomeActive:os];
+        velmar::TarvApp* app = velmar::TarvApp::instance();
+
+        // The view hands in a press, two moves and the lift of one finger on the button.
+        velmar::TouchInputManager* touches = app->getTouchInputManager();
+        velmar::TarvTouchEvent touch{40, 60, 1, 1, 0.0};
+        touches->touchesBegan(&touch, 1, nullptr);
+        touch.x = 50;
+        touches->touchesMoved(&touch, 1, nullptr);
+        touch.x = 70;
+        touches->touchesMoved(&touch, 1, nullptr);
+        touches->touchesEnded(&touch, 1, nullptr);
+
+        // The display loop ticks the game through the animation layer, a second apart.
+        TarvAppAnimationLayer* layer = [[TarvAppAnimationLayer alloc] init];
+        [layer setApp:app];
+        [layer update];
+        sim::advanceClock(1);
+        [layer update];
+
+        [game applicationWillResignActive:os];
+        [game applicationDidEnterBackground:os];
+        [layer update];
+        std::printf("a tick in the background does not advance the game\n");
+        [game applicationWillEnterForeground:os];
+        [game applicationDidBecomeActive:os];
+        [game applicationWillTerminate:os];
+        [layer release];
+        delete app;  // the process would end here; the sample takes the game down itself
+        [game release];
+    }
 
     [KorvantaAds removeDelegate:delegate];
     CKorvantaAds::removeListener(&listener);

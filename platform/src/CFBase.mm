@@ -18,3 +18,5 @@ extern "C" CFTypeRef CFRetain(CFTypeRef object) {
 }
 
 extern "C" void CFRelease(CFTypeRef object) { [checked(object, "CFRelease") release]; }
+
+extern "C" CFTypeRef CFMakeCollectable(CFTypeRef object) { return object; }

@@ -4,6 +4,9 @@
 #include "sim/Notifications.h"
 #include "SimText.h"
 
+NSString* const UIApplicationLaunchOptionsRemoteNotificationKey = @"UIApplicationLaunchOptionsRemoteNotificationKey";
+NSString* const UIApplicationLaunchOptionsLocalNotificationKey = @"UIApplicationLaunchOptionsLocalNotificationKey";
+
 static BOOL s_openURLAnswer = YES;
 static UIInterfaceOrientation s_orientation = UIInterfaceOrientationPortrait;
 static std::vector<std::string> s_openedURLs;

@@ -11,6 +11,9 @@ extern "C" {
 CFTypeRef CFRetain(CFTypeRef object);
 // Gives one reference back (an Objective-C object gets release). A null object stops the process.
 void CFRelease(CFTypeRef object);
+// Hands a retained object over to the memory manager: without a garbage collector, as on iOS, it
+// answers the object unchanged (null included) and changes no reference count.
+CFTypeRef CFMakeCollectable(CFTypeRef object);
 #ifdef __cplusplus
 }
 #endif

@@ -14,11 +14,32 @@ typedef NS_ENUM(NSInteger, UIInterfaceOrientation) {
 @class UILocalNotification;
 @class UIUserNotificationSettings;
 
+// Keys of the launch options handed to application:didFinishLaunchingWithOptions:.
+extern NSString* const UIApplicationLaunchOptionsRemoteNotificationKey;  // the payload (NSDictionary)
+extern NSString* const UIApplicationLaunchOptionsLocalNotificationKey;   // the UILocalNotification
+
+// What the OS tells the app; tests play the OS and call these directly.
 @protocol UIApplicationDelegate <NSObject>
 @optional
-- (UIWindow*)window;
+- (void)applicationDidFinishLaunching:(UIApplication*)application;
+- (BOOL)application:(UIApplication*)application didFinishLaunchingWithOptions:(NSDictionary*)launchOptions;
+- (void)applicationDidBecomeActive:(UIApplication*)application;
+- (void)applicationWillResignActive:(UIApplication*)application;
+- (void)applicationDidEnterBackground:(UIApplication*)application;
+- (void)applicationWillEnterForeground:(UIApplication*)application;
+- (void)applicationWillTerminate:(UIApplication*)application;
+- (void)applicationSignificantTimeChange:(UIApplication*)application;
+- (BOOL)application:(UIApplication*)application handleOpenURL:(NSURL*)url;
+- (BOOL)application:(UIApplication*)application
+              openURL:(NSURL*)url
+    sourceApplication:(NSString*)sourceApplication
+           annotation:(id)annotation;
+- (void)application:(UIApplication*)application didReceiveRemoteNotification:(NSDictionary*)userInfo;
+- (void)application:(UIApplication*)application didRegisterForRemoteNotificationsWithDeviceToken:(NSData*)deviceToken;
+- (void)application:(UIApplication*)application didFailToRegisterForRemoteNotificationsWithError:(NSError*)error;
 // A local notification delivered while the app runs (here: presentLocalNotificationNow:).
 - (void)application:(UIApplication*)application didReceiveLocalNotification:(UILocalNotification*)notification;
+@property (nonatomic, retain) UIWindow* window;
 @end
 
 // The simulated application object: created on first use, never destroyed. Every call below

@@ -1,0 +1,31 @@
+// The application's timer hook. It runs no timer: the game ticks the application itself or
+// through the animation layer. Owned by the TarvApp (setTimer).
+#pragma once
+
+#ifdef __OBJC__
+@class KorvantaTimeDelegateObjc;
+@class NSObject;
+#else
+typedef struct objc_object KorvantaTimeDelegateObjc;
+typedef struct objc_object NSObject;
+#endif
+
+namespace velmar {
+class TarvApp;
+}
+
+class KorvantaTimeDelegate {
+public:
+    explicit KorvantaTimeDelegate(velmar::TarvApp* app);  // makes its Objective-C object for app
+    ~KorvantaTimeDelegate();                              // releases its Objective-C references
+    KorvantaTimeDelegate(const KorvantaTimeDelegate&) = delete;
+    KorvantaTimeDelegate& operator=(const KorvantaTimeDelegate&) = delete;
+
+    void setTimer(float intervalMs);  // does nothing: no timer is created and nothing ticks
+    velmar::TarvApp* getApplication() const { return m_app; }
+
+private:
+    KorvantaTimeDelegateObjc* m_object;  // one reference owned
+    NSObject* m_target = nullptr;        // nothing sets it; released with the object
+    velmar::TarvApp* m_app;              // not owned
+};

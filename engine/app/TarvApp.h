@@ -1,0 +1,129 @@
+// The engine's application object: one per process. It holds the launch arguments, the
+// application state, the game's handler, view and window (owned once installed), the touch
+// input manager, a one-shot URL delegate and a list of notification ids, and advances the game by
+// a fixed step of 0.04 seconds each time it is ticked while active. On iOS the application
+// delegate creates it at launch and forwards the platform's events to it. Main thread only.
+#pragma once
+#include "engine/app/ApplicationArguments.h"
+#include <boost/shared_ptr.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class KorvantaTimeDelegate;
+class KorvantaView;
+class TarvAppHandler;
+class TarvWindow;
+class URLDelegate;
+
+enum APP_STATE : int32_t {
+    APP_STATE_ACTIVE = 0,
+    APP_STATE_INACTIVE = 1,     // resigned active or in the background
+    APP_STATE_TERMINATING = 2,
+};
+
+enum GraphicsMode : int32_t {
+    GRAPHICS_MODE_APP_DRIVEN = 0,   // the application drives the view's invalidation and swaps
+    GRAPHICS_MODE_SELF_DRIVEN = 1,  // any value but 0: invalidateSceen and swapBuffers do nothing
+};
+
+namespace velmar {
+
+class TouchInputManager;
+
+class TarvApp {
+public:
+    static const char* const VARIABLE_MODE;             // "mode"
+    static const char* const VARIABLE_MODE_DEBUG;       // "debug"
+    static const char* const VARIABLE_MODE_DEMO;        // "demo"
+    static const char* const VARIABLE_MODE_PRODUCTION;  // "production"
+    static constexpr float TICK_STEP = 0.04f;           // seconds the game advances per tick
+
+    // Both register the new object as instance() and create its touch input manager; the second
+    // first copies every variable of arguments (null: none), which stay the caller's.
+    TarvApp();
+    explicit TarvApp(ApplicationArguments* arguments);
+    // The handler's onDestroy, then deletes the handler, the timer hook, the arguments, the touch
+    // input manager, the window and the view, in that order; forgets instance() when it is this.
+    ~TarvApp();
+    TarvApp(const TarvApp&) = delete;
+    TarvApp& operator=(const TarvApp&) = delete;
+
+    static TarvApp* instance();  // the application object made last; null before it and once it is gone
+
+    // Installing takes ownership and deletes the one installed before (the same object again
+    // changes nothing). A new handler gets its onInitialize with getLastTickTime(); a replaced
+    // one gets its onDestroy before it is deleted. Null uninstalls.
+    void setHandler(TarvAppHandler* handler);
+    void setView(KorvantaView* view);
+    void setWindow(TarvWindow* window);
+
+    void createView(int width, int height, GraphicsMode mode);  // stores the mode; the sizes are unused
+    // While active: the clock reading becomes the last tick time, then the handler's onTick with
+    // TICK_STEP (not the time elapsed). Otherwise nothing.
+    void _tick();
+    // Replaces the timer hook; no timer runs (the game ticks the application itself or through
+    // the animation layer). The interval is in milliseconds.
+    void setTimer(int intervalMs);
+    void shutdown();  // ends the process at once with exit(0): no destructor or handler call first
+
+    // While active in graphics mode 0 with a view: the view's invalidate / swapBuffers.
+    void invalidateSceen();
+    void swapBuffers();
+    void activateMainFBO();  // with a view, the view's activateMainFBO() in any state or mode
+
+    TarvWindow* getWindow() const { return m_window; }
+    TarvAppHandler* getHandler() const { return m_handler; }
+    KorvantaView* getView() const { return m_view; }
+    TouchInputManager* getTouchInputManager() const { return m_touchInputManager; }
+    ApplicationArguments* getApplicationArguments() const { return m_arguments; }
+    APP_STATE getApplicationState() const { return m_state; }
+    GraphicsMode getGraphicsMode() const { return m_graphicsMode; }
+    double getLastTickTime() const { return m_lastTickTime; }  // whole seconds since 1970
+
+    void setApplicationState(APP_STATE state);
+
+    // Moves the id to the end of the list (appends it when absent).
+    void pushNotification(int id);
+    // Removes the id, the others keeping their order; false when it was not in the list.
+    bool popNotification(int id);
+    const std::vector<int>& getNotificationIds() const { return m_notificationIds; }
+
+    std::string getAppVersion();       // the bundle's short version string, "1.0.0" without one
+    std::string getAppShortVersion();  // the same, "" without one
+    std::string getAppName();          // the bundle's display name
+    std::string getAppFullName();      // the bundle's name
+    std::string getAppIdentifier();    // always "TARGET_OS_IPHONE"
+    void setEnablePushNotifications(unsigned char enable);  // through the application services
+
+    // Stores the delegate for the next URL request, replacing an earlier one (not owned).
+    void setLatestURLRequestDelegate(URLDelegate* delegate);
+    // Hands the URL to the stored delegate and forgets it afterwards (also a delegate stored
+    // during the call), answering its result; false without a delegate or for a null URL, which
+    // leave the delegate stored.
+    bool handleLatestURLRequest(const char* url);
+
+    // The "mode" variable: 3 "production", 2 "demo", 1 "debug" (exact, case-sensitive), 0 for
+    // any other text or none.
+    int getMode();
+    boost::shared_ptr<ApplicationVariable> getApplicationVariable(const char* name);  // empty when absent
+
+private:
+    void initialize();
+
+    static TarvApp* theInstance;
+
+    ApplicationArguments* m_arguments;
+    APP_STATE m_state = APP_STATE_ACTIVE;
+    double m_lastTickTime = 0.0;
+    KorvantaTimeDelegate* m_timeDelegate = nullptr;
+    TarvWindow* m_window = nullptr;
+    KorvantaView* m_view = nullptr;
+    TarvAppHandler* m_handler = nullptr;
+    GraphicsMode m_graphicsMode = GRAPHICS_MODE_APP_DRIVEN;
+    TouchInputManager* m_touchInputManager = nullptr;
+    URLDelegate* m_urlDelegate = nullptr;
+    std::vector<int> m_notificationIds;
+};
+
+}  // namespace velmar

@@ -1,0 +1,69 @@
+#include "engine/app/TouchInputManager.h"
+
+namespace velmar {
+
+TouchInputManager::TouchInputManager(TarvApp* app) : m_app(app) {}
+
+void TouchInputManager::touchesBegan(TarvTouchEvent* events, int count, KorvantaView* view) {
+    if (events == nullptr) return;
+    for (int i = 0; i < count; ++i) {
+        const TarvTouchEvent& touch = events[i];
+        const Point2 point(touch.x, touch.y);
+        m_dragging = false;
+        m_startPoint = point;
+        m_startTimestamp = touch.timestamp;
+        m_latestTimestamp = touch.timestamp;
+        m_listeners.forEach(
+            [&](TouchEventListener* l) { return l->onPressed(view, point, touch.detail, touch.tag); }, true);
+    }
+}
+
+void TouchInputManager::touchesMoved(TarvTouchEvent* events, int count, KorvantaView* view) {
+    if (events == nullptr) return;
+    for (int i = 0; i < count; ++i) {
+        const TarvTouchEvent& touch = events[i];
+        const Point2 point(touch.x, touch.y);
+        if (m_dragging) {
+            m_latestTimestamp = touch.timestamp;
+            m_listeners.forEach([&](TouchEventListener* l) { return l->onDragging(view, point, touch.tag); }, true);
+        } else {
+            m_dragging = true;
+            m_listeners.forEach([&](TouchEventListener* l) { return l->onDragStart(view, point, touch.tag); }, false);
+        }
+    }
+}
+
+void TouchInputManager::touchesEnded(TarvTouchEvent* events, int count, KorvantaView* view) {
+    if (events == nullptr) return;
+    for (int i = 0; i < count; ++i) {
+        const TarvTouchEvent& touch = events[i];
+        const Point2 point(touch.x, touch.y);
+        if (m_dragging) {
+            m_listeners.forEach(
+                [&](TouchEventListener* l) { return l->onDragCompleted(view, point, touch.tag); }, false);
+            m_dragging = false;
+        }
+        m_listeners.forEach(
+            [&](TouchEventListener* l) { return l->onReleased(view, point, touch.detail, touch.tag); }, true);
+    }
+}
+
+void TouchInputManager::touchesCancelled(TarvTouchEvent* events, int count, KorvantaView* view) {
+    touchesEnded(events, count, view);
+}
+
+void TouchInputManager::onScrollWheel(KorvantaView* view, float a, float b, float c) {
+    m_listeners.forEach([&](TouchEventListener* l) { return l->onScrollWheel(view, a, b, c); }, false);
+}
+
+void TouchInputManager::addTouchListener(TouchEventListener* listener) {
+    if (listener != nullptr) m_listeners.append(listener);
+}
+
+void TouchInputManager::removeTouchListener(TouchEventListener* listener) { m_listeners.removeFirst(listener); }
+
+int TouchInputManager::getNumDetectors() const { return static_cast<int>(m_listeners.size()); }
+
+const std::vector<TouchEventListener*>& TouchInputManager::getTouchListeners() const { return m_listeners.items(); }
+
+}  // namespace velmar

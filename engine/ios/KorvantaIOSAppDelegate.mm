@@ -1,0 +1,173 @@
+#import "engine/ios/KorvantaIOSAppDelegate.h"
+#include <CoreFoundation/CoreFoundation.h>
+#include "engine/DeviceInfo.h"
+#include "engine/app/ApplicationServices.h"
+#include "engine/app/TarvApp.h"
+#include "engine/app/TarvAppHandler.h"
+#include "engine/io/tarv_file.h"
+
+using velmar::TarvApp;
+
+namespace {
+
+TarvAppHandler* handlerOf(TarvApp* app) { return app ? app->getHandler() : nullptr; }
+
+// Sets the state, then tells the handler (when there is an event and a handler).
+void changeState(TarvApp* app, APP_STATE state, void (TarvAppHandler::*event)(TarvApp*)) {
+    if (app == nullptr) return;
+    app->setApplicationState(state);
+    if (TarvAppHandler* handler = handlerOf(app)) (handler->*event)(app);
+}
+
+// The payload goes to the handler with one reference, which it keeps by answering true.
+void deliverRemoteNotification(TarvApp* app, NSDictionary* payload, bool atLaunch) {
+    TarvAppHandler* handler = handlerOf(app);
+    if (handler == nullptr) return;
+    if (payload != nil) CFRetain(payload);
+    if (!handler->onRemoteNotification(app, payload, atLaunch) && payload != nil)
+        [(id)CFMakeCollectable(payload) autorelease];
+}
+
+// The id under "DataParam"; 0 without user info, without the entry, or when it is not a number.
+int dataParamOf(UILocalNotification* notification) {
+    NSString* key = [NSString stringWithUTF8String:velmar::ApplicationServices::DATA_PARAM_KEY];
+    id value = [[notification userInfo] objectForKey:key];
+    return [value respondsToSelector:@selector(intValue)] ? [value intValue] : 0;
+}
+
+}  // namespace
+
+@implementation KorvantaIOSAppDelegate
+
+@synthesize window = _window;
+
+- (void)dealloc {
+    [[NSNotificationCenter defaultCenter] removeObserver:self];
+    [_window release];
+    [super dealloc];
+}
+
+- (void)applicationDidFinishLaunching:(UIApplication*)app {
+    if (application != nullptr) return;  // both launch entry points may be called
+    [[UIDevice currentDevice] beginGeneratingDeviceOrientationNotifications];
+    velmar::tarv_file_init();
+    velmar::DeviceInfo::initData();
+    velmar::ApplicationArguments arguments;
+    [self parseArguments:&arguments];
+    application = new TarvApp(&arguments);
+    [self installGameInApplication:application];
+
+    NSNotificationCenter* center = [NSNotificationCenter defaultCenter];
+    [center addObserver:self selector:@selector(deviceBatteryLevelDidChange:)
+                   name:UIDeviceBatteryLevelDidChangeNotification object:nil];
+    [center addObserver:self selector:@selector(deviceBatteryStateDidChange:)
+                   name:UIDeviceBatteryStateDidChangeNotification object:nil];
+    [center addObserver:self selector:@selector(deviceOrientationDidChange:)
+                   name:UIDeviceOrientationDidChangeNotification object:nil];
+    [center addObserver:self selector:@selector(deviceProximityStateDidChange:)
+                   name:UIDeviceProximityStateDidChangeNotification object:nil];
+}
+
+- (BOOL)application:(UIApplication*)app didFinishLaunchingWithOptions:(NSDictionary*)launchOptions {
+    [self applicationDidFinishLaunching:app];
+    NSArray* keys = [launchOptions allKeys];
+    if ([keys containsObject:UIApplicationLaunchOptionsRemoteNotificationKey])
+        deliverRemoteNotification(application, [launchOptions objectForKey:UIApplicationLaunchOptionsRemoteNotificationKey],
+                                  true);
+    if ([keys containsObject:UIApplicationLaunchOptionsLocalNotificationKey])
+        if (TarvAppHandler* handler = handlerOf(application))
+            handler->onLocalNotification(
+                application, dataParamOf([launchOptions objectForKey:UIApplicationLaunchOptionsLocalNotificationKey]),
+                false);
+    return YES;
+}
+
+- (void)parseArguments:(velmar::ApplicationArguments*)arguments {
+    NSArray* all = [[NSProcessInfo processInfo] arguments];
+    const NSUInteger pairs = [all count] < 1 ? 0 : ([all count] - 1) / 2;
+    for (NSUInteger i = 0; i < pairs; ++i) {
+        const char* name = [[all objectAtIndex:2 * i + 1] cStringUsingEncoding:NSUTF8StringEncoding];
+        const char* value = [[all objectAtIndex:2 * i + 2] cStringUsingEncoding:NSUTF8StringEncoding];
+        arguments->setApplicationVariable(name, boost::shared_ptr<velmar::ApplicationVariable>(
+                                                    new velmar::ApplicationVariable(value)));
+    }
+}
+
+- (void)installGameInApplication:(TarvApp*)app {
+}
+
+- (void)applicationDidBecomeActive:(UIApplication*)app {
+    changeState(application, APP_STATE_ACTIVE, &TarvAppHandler::onBecomeActive);
+}
+
+- (void)applicationWillResignActive:(UIApplication*)app {
+    changeState(application, APP_STATE_INACTIVE, &TarvAppHandler::onResignActive);
+}
+
+- (void)applicationDidEnterBackground:(UIApplication*)app {
+    changeState(application, APP_STATE_INACTIVE, &TarvAppHandler::onEnterBackground);
+}
+
+- (void)applicationWillEnterForeground:(UIApplication*)app {
+    changeState(application, APP_STATE_ACTIVE, &TarvAppHandler::onEnterForeground);
+}
+
+- (void)applicationWillTerminate:(UIApplication*)app {
+    if (application != nullptr) application->setApplicationState(APP_STATE_TERMINATING);
+}
+
+- (void)applicationSignificantTimeChange:(UIApplication*)app {
+}
+
+- (BOOL)application:(UIApplication*)app handleOpenURL:(NSURL*)url {
+    if (application == nullptr) return NO;
+    return application->handleLatestURLRequest([[url absoluteString] cStringUsingEncoding:NSUTF8StringEncoding]);
+}
+
+- (BOOL)application:(UIApplication*)app
+              openURL:(NSURL*)url
+    sourceApplication:(NSString*)sourceApplication
+           annotation:(id)annotation {
+    return [self application:app handleOpenURL:url];
+}
+
+- (void)application:(UIApplication*)app didReceiveRemoteNotification:(NSDictionary*)userInfo {
+    deliverRemoteNotification(application, userInfo, false);
+}
+
+- (void)application:(UIApplication*)app didRegisterForRemoteNotificationsWithDeviceToken:(NSData*)deviceToken {
+    TarvAppHandler* handler = handlerOf(application);
+    if (handler == nullptr || deviceToken == nil) return;
+    CFRetain(deviceToken);
+    handler->onRemoteNotificationsRegistered(application, deviceToken);
+}
+
+- (void)application:(UIApplication*)app didFailToRegisterForRemoteNotificationsWithError:(NSError*)error {
+    NSLog(@"Failed to register for remote notifications: %@", [error description]);
+}
+
+- (void)application:(UIApplication*)app didReceiveLocalNotification:(UILocalNotification*)notification {
+    if (TarvAppHandler* handler = handlerOf(application))
+        handler->onLocalNotification(application, dataParamOf(notification), true);
+}
+
+- (void)deviceOrientationDidChange:(NSNotification*)notification {
+    if (TarvAppHandler* handler = handlerOf(application)) handler->onOrientationChanged(application);
+}
+
+- (void)deviceBatteryLevelDidChange:(NSNotification*)notification {
+}
+
+- (void)deviceBatteryStateDidChange:(NSNotification*)notification {
+}
+
+- (void)deviceProximityStateDidChange:(NSNotification*)notification {
+}
+
+- (void)deviceAVAudioSessionRouteChange:(NSNotification*)notification {
+}
+
+- (void)deviceAudioSessionDidChangeInterruptionType:(NSNotification*)notification {
+}
+
+@end

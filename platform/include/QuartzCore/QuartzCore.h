@@ -1,0 +1,3 @@
+// Simulated QuartzCore: only the classes the system uses.
+#pragma once
+#import <QuartzCore/CALayer.h>

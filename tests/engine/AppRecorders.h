@@ -1,0 +1,88 @@
+// A game's handler, view and window for the application tests: each appends one line per call
+// to a shared journal, so a test can check what reached the game and in which order.
+#pragma once
+#import <Foundation/Foundation.h>
+#include "engine/app/KorvantaView.h"
+#include "engine/app/TarvApp.h"
+#include "engine/app/TarvAppHandler.h"
+#include "engine/app/TarvWindow.h"
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+typedef std::vector<std::string> Journal;
+
+class RecordingHandler : public TarvAppHandler {
+public:
+    explicit RecordingHandler(Journal& journal, const std::string& name = "handler")
+        : m_journal(journal), m_name(name) {}
+    // Gives back the references the handler kept, as a game's handler would.
+    ~RecordingHandler() override {
+        m_journal.push_back("~" + m_name);
+        for (id object : m_kept) [object release];
+    }
+
+    void onInitialize(velmar::TarvApp* app, double time) override {
+        record("onInitialize");
+        initializedWith = app;
+        initializeTime = time;
+    }
+    void onEnterBackground(velmar::TarvApp*) override { record("onEnterBackground"); }
+    void onEnterForeground(velmar::TarvApp*) override { record("onEnterForeground"); }
+    void onDestroy(velmar::TarvApp*) override { record("onDestroy"); }
+    void onTick(velmar::TarvApp*, float step) override {
+        record("onTick");
+        lastStep = step;
+    }
+    void onOrientationChanged(velmar::TarvApp*) override { record("onOrientationChanged"); }
+    void onLocalNotification(velmar::TarvApp*, int dataParam, bool whileRunning) override {
+        record("onLocalNotification " + std::to_string(dataParam) + (whileRunning ? " running" : " launch"));
+    }
+    void onRemoteNotificationsRegistered(velmar::TarvApp*, NSData* token) override {
+        record("onRemoteNotificationsRegistered");
+        m_kept.push_back(token);
+    }
+    bool onRemoteNotification(velmar::TarvApp*, NSDictionary* payload, bool atLaunch) override {
+        record(std::string("onRemoteNotification") + (payload ? "" : " nil") + (atLaunch ? " launch" : " running"));
+        if (keepPayloads && payload != nil) m_kept.push_back(payload);
+        return keepPayloads;
+    }
+    void onBecomeActive(velmar::TarvApp*) override { record("onBecomeActive"); }
+    void onResignActive(velmar::TarvApp*) override { record("onResignActive"); }
+
+    bool keepPayloads = false;
+    velmar::TarvApp* initializedWith = nullptr;
+    double initializeTime = -1.0;
+    float lastStep = 0.0f;
+
+private:
+    void record(const std::string& call) { m_journal.push_back(m_name + " " + call); }
+
+    Journal& m_journal;
+    std::string m_name;
+    std::vector<id> m_kept;
+};
+
+class RecordingView : public KorvantaView {
+public:
+    explicit RecordingView(Journal& journal) : m_journal(journal) {}
+    ~RecordingView() override { m_journal.push_back("~view"); }
+    void invalidate() override { m_journal.push_back("view invalidate"); }
+    void swapBuffers() override { m_journal.push_back("view swapBuffers"); }
+    void activateMainFBO() override { m_journal.push_back("view activateMainFBO"); }
+
+private:
+    Journal& m_journal;
+};
+
+class RecordingWindow : public TarvWindow {
+public:
+    explicit RecordingWindow(Journal& journal) : m_journal(journal) {}
+    ~RecordingWindow() override { m_journal.push_back("~window"); }
+
+private:
+    Journal& m_journal;
+};
+
+}  // namespace apptest

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+#include "engine/app/ApplicationArguments.h"
+#include "engine/app/InputManager.h"
+#include "engine/app/TarvApp.h"
+#include "engine/app/TouchInputManager.h"
+#include "engine/app/URLDelegate.h"
+#include "sim/Bundle.h"
+#include "sim/Clock.h"
+#include "sim/Notifications.h"
+#include "AppRecorders.h"
+
+using apptest::Journal;
+using apptest::RecordingHandler;
+using apptest::RecordingView;
+using apptest::RecordingWindow;
+using velmar::ApplicationArguments;
+using velmar::ApplicationVariable;
+using velmar::TarvApp;
+
+namespace {
+
+const std::time_t NOW = 1709630100;
+
+boost::shared_ptr<ApplicationVariable> variable(const char* text) {
+    return boost::shared_ptr<ApplicationVariable>(new ApplicationVariable(text));
+}
+
+class TarvAppTest : public testing::Test {
+protected:
+    void SetUp() override { sim::setClock(NOW); }
+    void TearDown() override { sim::useRealClock(); }
+    Journal journal;
+};
+
+TEST_F(TarvAppTest, NotificationIdsAreKeptOnceInOrderOfTheLatestPush) {
+    TarvApp app;
+    app.pushNotification(5);
+    app.pushNotification(7);
+    app.pushNotification(5);
+    EXPECT_EQ(app.getNotificationIds(), (std::vector<int>{7, 5}));
+    EXPECT_FALSE(app.popNotification(9));
+    EXPECT_EQ(app.getNotificationIds(), (std::vector<int>{7, 5}));
+    EXPECT_TRUE(app.popNotification(7));
+    EXPECT_EQ(app.getNotificationIds(), (std::vector<int>{5}));
+}
+
+TEST_F(TarvAppTest, ModeReadsOnlyTheExactNames) {
+    const struct {
+        const char* text;  // null: no mode variable
+        int mode;
+    } cases[] = {{"production", 3}, {"demo", 2}, {"debug", 1}, {"Debug", 0}, {"debug ", 0},
+                 {"", 0},           {"other", 0}, {nullptr, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "(absent)");
+        ApplicationArguments arguments;
+        if (c.text) arguments.setApplicationVariable(TarvApp::VARIABLE_MODE, variable(c.text));
+        TarvApp app(&arguments);
+        EXPECT_EQ(app.getMode(), c.mode);
+    }
+    ApplicationArguments empty;
+    empty.setApplicationVariable("mode", boost::shared_ptr<ApplicationVariable>());
+    TarvApp app(&empty);
+    EXPECT_EQ(app.getMode(), 0);
+}
+
+TEST_F(TarvAppTest, ArgumentsAreCopiedAndTheLaterValueOfANameWins) {
+    ApplicationArguments arguments;
+    arguments.setApplicationVariable("level", variable("1"));
+    arguments.setApplicationVariable("level", variable("2"));
+    arguments.setApplicationVariable(nullptr, variable("ignored"));
+    arguments.setApplicationVariable("none", boost::shared_ptr<ApplicationVariable>());
+    TarvApp app(&arguments);
+
+    arguments.setApplicationVariable("level", variable("3"));  // later changes stay the caller's
+    ASSERT_TRUE(app.getApplicationVariable("level"));
+    EXPECT_STREQ(app.getApplicationVariable("level")->getStringValue(), "2");
+    EXPECT_NE(app.getApplicationVariable("level"), arguments.getApplicationVariable("level"));
+    EXPECT_EQ(app.getApplicationArguments()->size(), 2u);
+    EXPECT_FALSE(app.getApplicationVariable("none"));
+    EXPECT_FALSE(app.getApplicationVariable("absent"));
+    EXPECT_FALSE(app.getApplicationVariable(nullptr));
+    app.getApplicationArguments()->addAll(nullptr);
+    EXPECT_EQ(app.getApplicationArguments()->size(), 2u);
+    EXPECT_STREQ(ApplicationVariable(nullptr).getStringValue(), "");
+}
+
+TEST_F(TarvAppTest, ATickAdvancesTheGameOnlyWhileActive) {
+    TarvApp app;
+    RecordingHandler* handler = new RecordingHandler(journal);
+    app.setHandler(handler);
+    EXPECT_EQ(app.getLastTickTime(), static_cast<double>(NOW));
+
+    sim::advanceClock(90.5);
+    for (APP_STATE state : {APP_STATE_INACTIVE, APP_STATE_TERMINATING}) {
+        app.setApplicationState(state);
+        app._tick();
+        EXPECT_EQ(app.getLastTickTime(), static_cast<double>(NOW));
+    }
+    EXPECT_EQ(journal, (Journal{"handler onInitialize"}));
+
+    app.setApplicationState(APP_STATE_ACTIVE);
+    app._tick();
+    EXPECT_EQ(app.getLastTickTime(), static_cast<double>(NOW + 90));  // whole seconds
+    EXPECT_EQ(journal.back(), "handler onTick");
+    EXPECT_EQ(handler->lastStep, 0.04f);  // the fixed step, not the 90 s that passed
+}
+
+TEST_F(TarvAppTest, AnInstalledHandlerIsInitialisedOnceAndAReplacedOneDestroyed) {
+    TarvApp app;
+    sim::advanceClock(30);
+    app._tick();
+    RecordingHandler* first = new RecordingHandler(journal, "first");
+    app.setHandler(first);
+    EXPECT_EQ(first->initializedWith, &app);
+    EXPECT_EQ(first->initializeTime, static_cast<double>(NOW + 30));
+    app.setHandler(first);  // the same one again: nothing
+    app.setHandler(new RecordingHandler(journal, "second"));
+    app.setHandler(nullptr);
+    EXPECT_EQ(app.getHandler(), nullptr);
+    app._tick();
+    EXPECT_EQ(journal, (Journal{"first onInitialize", "first onDestroy", "~first", "second onInitialize",
+                                "second onDestroy", "~second"}));
+}
+
+TEST_F(TarvAppTest, ReplacingTheViewOrWindowDeletesTheOldOne) {
+    TarvApp app;
+    app.setView(new RecordingView(journal));
+    app.setWindow(new RecordingWindow(journal));
+    app.setWindow(app.getWindow());
+    EXPECT_TRUE(journal.empty());
+    app.setView(nullptr);
+    app.setWindow(nullptr);
+    EXPECT_EQ(journal, (Journal{"~view", "~window"}));
+}
+
+// A handler whose destructor takes down the game's input manager, as a game's handler may.
+class HandlerWithInput : public RecordingHandler {
+public:
+    using RecordingHandler::RecordingHandler;
+    ~HandlerWithInput() override { delete input; }
+    void onInitialize(TarvApp* app, double time) override {
+        RecordingHandler::onInitialize(app, time);
+        input = new velmar::InputManager();
+    }
+    velmar::InputManager* input = nullptr;
+};
+
+TEST_F(TarvAppTest, DestructionGoesHandlerFirstAndViewLast) {
+    TarvApp* app = new TarvApp();
+    app->setHandler(new HandlerWithInput(journal));
+    app->setWindow(new RecordingWindow(journal));
+    app->setView(new RecordingView(journal));
+    app->setTimer(16);
+    EXPECT_EQ(app->getTouchInputManager()->getNumDetectors(), 1);
+    delete app;
+    EXPECT_EQ(journal, (Journal{"handler onInitialize", "handler onDestroy", "~handler", "~window", "~view"}));
+    EXPECT_EQ(TarvApp::instance(), nullptr);
+}
+
+TEST_F(TarvAppTest, TheLatestApplicationIsTheInstanceUntilItGoes) {
+    EXPECT_EQ(TarvApp::instance(), nullptr);
+    TarvApp* first = new TarvApp();
+    EXPECT_EQ(TarvApp::instance(), first);
+    TarvApp* second = new TarvApp();
+    EXPECT_EQ(TarvApp::instance(), second);
+    delete first;  // not the instance: leaves it alone
+    EXPECT_EQ(TarvApp::instance(), second);
+    delete second;
+    EXPECT_EQ(TarvApp::instance(), nullptr);
+}
+
+TEST_F(TarvAppTest, TheViewIsDrivenOnlyWhileActiveInTheApplicationsGraphicsMode) {
+    TarvApp app;
+    app.invalidateSceen();  // no view yet: nothing
+    app.swapBuffers();
+    app.activateMainFBO();
+    app.setView(new RecordingView(journal));
+    struct {
+        APP_STATE state;
+        GraphicsMode mode;
+        Journal expected;
+    } cases[] = {
+        {APP_STATE_ACTIVE, GRAPHICS_MODE_APP_DRIVEN,
+         {"view invalidate", "view swapBuffers", "view activateMainFBO"}},
+        {APP_STATE_ACTIVE, GRAPHICS_MODE_SELF_DRIVEN, {"view activateMainFBO"}},
+        {APP_STATE_INACTIVE, GRAPHICS_MODE_APP_DRIVEN, {"view activateMainFBO"}},
+        {APP_STATE_TERMINATING, GRAPHICS_MODE_APP_DRIVEN, {"view activateMainFBO"}},
+    };
+    for (const auto& c : cases) {
+        journal.clear();
+        app.setApplicationState(c.state);
+        app.createView(640, 480, c.mode);
+        EXPECT_EQ(app.getGraphicsMode(), c.mode);
+        app.invalidateSceen();
+        app.swapBuffers();
+        app.activateMainFBO();
+        EXPECT_EQ(journal, c.expected) << "state " << c.state << " mode " << c.mode;
+    }
+    app.setView(nullptr);
+}
+
+class OneShotDelegate : public URLDelegate {
+public:
+    bool handleURLRequest(const char* url) override {
+        urls.push_back(url);
+        if (rearm) app->setLatestURLRequestDelegate(this);
+        return answer;
+    }
+    std::vector<std::string> urls;
+    bool answer = true;
+    bool rearm = false;
+    TarvApp* app = nullptr;
+};
+
+TEST_F(TarvAppTest, AURLDelegateServesOneRequest) {
+    TarvApp app;
+    OneShotDelegate delegate;
+    delegate.app = &app;
+    EXPECT_FALSE(app.handleLatestURLRequest("game://none"));
+
+    app.setLatestURLRequestDelegate(&delegate);
+    EXPECT_FALSE(app.handleLatestURLRequest(nullptr));  // a null address keeps the delegate waiting
+    EXPECT_TRUE(app.handleLatestURLRequest("game://first"));
+    EXPECT_FALSE(app.handleLatestURLRequest("game://second"));
+
+    delegate.answer = false;
+    delegate.rearm = true;  // storing itself again during the call does not keep it either
+    app.setLatestURLRequestDelegate(&delegate);
+    EXPECT_FALSE(app.handleLatestURLRequest("game://third"));
+    EXPECT_FALSE(app.handleLatestURLRequest("game://fourth"));
+    EXPECT_EQ(delegate.urls, (std::vector<std::string>{"game://first", "game://third"}));
+}
+
+TEST_F(TarvAppTest, AnswersTheBundlesNamesAndEnablesNotificationsThroughTheServices) {
+    sim::setInfoDictionary({{"CFBundleShortVersionString", "2.4.1"}, {"CFBundleName", "Farm"},
+                            {"CFBundleDisplayName", "Farm!"}});
+    sim::setLocalizedInfoDictionary({{"CFBundleDisplayName", "Ferme"}});
+    TarvApp app;
+    EXPECT_EQ(app.getAppVersion(), "2.4.1");
+    EXPECT_EQ(app.getAppShortVersion(), "2.4.1");
+    EXPECT_EQ(app.getAppName(), "Ferme");
+    EXPECT_EQ(app.getAppFullName(), "Farm");
+    EXPECT_EQ(app.getAppIdentifier(), "TARGET_OS_IPHONE");
+    sim::resetBundleInfo();
+
+    app.setEnablePushNotifications(9);
+    EXPECT_EQ(sim::registeredNotificationTypes(), 7);
+    app.setEnablePushNotifications(0);
+    EXPECT_EQ(sim::registeredNotificationTypes(), 0);
+    sim::resetNotifications();
+}
+
+}  // namespace
