@@ -74,7 +74,8 @@ void transposeGlm(benchmark::State& state) {
     const auto m = glmMatrices();
     int i = 0;
     for (auto _ : state) {
-        glm::mat4 t = glm::transpose(m[i]);
+        glm::mat4 t = m[i];  // in place, as ours
+        t = glm::transpose(t);
         benchmark::DoNotOptimize(t);
         i = (i + 1) & (RING - 1);
     }

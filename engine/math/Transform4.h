@@ -131,12 +131,8 @@ public:
 
     // Exchanges the elements across the diagonal.
     void transpose() {
-        swap(1, 4);
-        swap(2, 8);
-        swap(3, 12);
-        swap(6, 9);
-        swap(7, 13);
-        swap(11, 14);
+        *this = Transform4(m[0], m[4], m[8], m[12], m[1], m[5], m[9], m[13], m[2], m[6], m[10],
+                           m[14], m[3], m[7], m[11], m[15]);
     }
     // Exactly the identity (-0 counts as 0).
     bool isIdentity() const {
@@ -259,11 +255,6 @@ private:
     }
     float columnLength(int i) const {
         return std::sqrt((m[i] * m[i] + m[i + 1] * m[i + 1]) + m[i + 2] * m[i + 2]);
-    }
-    void swap(int i, int j) {
-        const float t = m[i];
-        m[i] = m[j];
-        m[j] = t;
     }
 };
 
