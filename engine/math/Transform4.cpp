@@ -191,39 +191,33 @@ bool Transform4::invert() {
     float* h1 = rows[1];
     float* h2 = rows[2];
     float* h3 = rows[3];
-    // A pivot of 0 means singular; a NaN pivot would spread NaN through the whole inverse.
-    auto unusable = [](float pivot) { return pivot == 0.0f || std::isnan(pivot); };
 
     if (std::fabs(h3[0]) > std::fabs(h2[0])) std::swap(h3, h2);
     if (std::fabs(h2[0]) > std::fabs(h1[0])) std::swap(h2, h1);
     if (std::fabs(h1[0]) > std::fabs(h0[0])) std::swap(h1, h0);
-    if (unusable(h0[0])) return false;
+    if (h0[0] == 0.0f) return false;
     for (float* h : {h1, h2, h3}) {
         const float q = h[0] / h0[0];
         for (int k = 1; k < 4; ++k) h[k] -= q * h0[k];
-        for (int k = 4; k < 8; ++k) {
-            if (h0[k] != 0.0f) h[k] -= q * h0[k];
-        }
+        for (int k = 4; k < 8; ++k) h[k] = h0[k] != 0.0f ? h[k] - q * h0[k] : h[k];
     }
 
     if (std::fabs(h3[1]) > std::fabs(h2[1])) std::swap(h3, h2);
     if (std::fabs(h2[1]) > std::fabs(h1[1])) std::swap(h2, h1);
-    if (unusable(h1[1])) return false;
+    if (h1[1] == 0.0f) return false;
     for (float* h : {h2, h3}) {
         const float q = h[1] / h1[1];
         for (int k = 2; k < 4; ++k) h[k] -= q * h1[k];
-        for (int k = 4; k < 8; ++k) {
-            if (h1[k] != 0.0f) h[k] -= q * h1[k];
-        }
+        for (int k = 4; k < 8; ++k) h[k] = h1[k] != 0.0f ? h[k] - q * h1[k] : h[k];
     }
 
     if (std::fabs(h3[2]) > std::fabs(h2[2])) std::swap(h3, h2);
-    if (unusable(h2[2])) return false;
+    if (h2[2] == 0.0f) return false;
     {
         const float q = h3[2] / h2[2];
         for (int k = 3; k < 8; ++k) h3[k] -= q * h2[k];
     }
-    if (unusable(h3[3])) return false;
+    if (h3[3] == 0.0f) return false;
 
     float s = 1.0f / h3[3];
     for (int k = 4; k < 8; ++k) h3[k] = h3[k] * s;
@@ -237,14 +231,17 @@ bool Transform4::invert() {
     s = 1.0f / h0[0];
     for (int k = 4; k < 8; ++k) h0[k] = s * (h0[k] - h1[k] * h0[1]);
 
+    // A NaN or infinite input, or an inverse too large for floats, gives no usable inverse.
     float const* const handles[4] = {h0, h1, h2, h3};
     float inverse[16];
+    bool finite = true;
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
             inverse[4 * c + r] = handles[r][4 + c];
-            if (!std::isfinite(inverse[4 * c + r])) return false;
+            finite = finite && std::isfinite(inverse[4 * c + r]);
         }
     }
+    if (!finite) return false;
     std::memcpy(m, inverse, sizeof inverse);
     return true;
 }

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/math/Transform4.h"
+
+using velmar::Point3;
+using velmar::Transform4;
+
+namespace {
+
+void expectElements(const float (&expected)[16], const Transform4& t) {
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(expected[i], t.m[i]);
+    }
+}
+
+Transform4 rotation(float degrees, float x, float y, float z) {
+    Transform4 t;
+    t.setToRotateMartix(degrees, x, y, z);
+    return t;
+}
+
+Transform4 translation(float x, float y, float z) {
+    Transform4 t;
+    t.setToTranslationMartix(x, y, z);
+    return t;
+}
+
+}  // namespace
+
+TEST(Transform4RotationTest, RightAnglesAreExact) {
+    expectElements({0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, rotation(90, 0, 0, 1));
+    expectElements({1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1}, rotation(90, 1, 0, 0));
+    expectElements({0, 0, -1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}, rotation(90, 0, 1, 0));
+    Transform4 flat;
+    flat.setToRotateMartix2D(90);
+    expectElements({0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, flat);
+    // The axis is used as given: a long axis does not give a rotation.
+    const Transform4 stretched = rotation(90, 0, 0, 2);
+    EXPECT_EQ(4.0f, stretched.m[10]);
+    EXPECT_EQ(2.0f, stretched.m[1]);
+}
+
+TEST(Transform4RotationTest, SnappingLimits) {
+    struct Case {
+        float degrees, cosine, sine;
+    } cases[] = {
+        {0.25f, 1.0f, 0.004363309126347303f},  // 0.99999046 snaps to 1
+        {0.26f, 0.9999896883964539f, 0.004537840373814106f},
+        {90.0005f, 0.0f, 1.0f},  // -8.7e-6 snaps to 0
+        {90.001f, -1.7448268408770673e-05f, 1.0f},
+        {180.0f, -1.0f, 0.0f},  // -1 is never snapped; the sine -8.7e-8 is
+        {45.0f, 0.7071067690849304f, 0.7071067690849304f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        Transform4 t;
+        t.setToRotateMartix2D(c.degrees);
+        expectElements({c.cosine, c.sine, 0, 0, -c.sine, c.cosine, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+                       t);
+        const Transform4 aboutZ = rotation(c.degrees, 0, 0, 1);
+        EXPECT_EQ(c.cosine, aboutZ.m[0]);
+        EXPECT_EQ(c.sine, aboutZ.m[1]);
+    }
+}
+
+TEST(Transform4RotationTest, GeneralAxisFollowsTheFormula) {
+    const float x = 0.6f, y = 0.0f, z = 0.8f;
+    const float c = 0.7071067690849304f, s = 0.7071067690849304f, t = 1.0f - c;
+    expectElements({x * x + (1 - x * x) * c, x * y * t + z * s, x * z * t - y * s, 0,
+                    x * y * t - z * s, y * y + (1 - y * y) * c, y * z * t + x * s, 0,
+                    x * z * t + y * s, y * z * t - x * s, z * z + (1 - z * z) * c, 0, 0, 0, 0, 1},
+                   rotation(45, x, y, z));
+}
+
+TEST(Transform4RotationTest, PreRotateActsFirstPostRotateAfter) {
+    Transform4 t = translation(5, 0, 0);
+    t.preRotate(90, 0, 0, 1);
+    EXPECT_TRUE(t.getPosition() == Point3(5, 0, 0));
+    t = translation(5, 0, 0);
+    t.postRotate(90, 0, 0, 1);
+    EXPECT_TRUE(t.getPosition() == Point3(0, 5, 0));
+}
+
+TEST(Transform4RotationTest, ReadingTheTurnAboutZ) {
+    Transform4 quarter;
+    quarter.setToRotateMartix2D(90);
+    EXPECT_EQ(90.0f, quarter.getRotationXYInDegrees());
+    EXPECT_EQ(1.5707963705062866f, quarter.getRotationXYInRadians(1));
+    Transform4 back;
+    back.setToRotateMartix2D(-90);
+    EXPECT_EQ(-90.0f, back.getRotationXYInDegrees());
+    EXPECT_EQ(4.71238899230957f, back.getRotationXYInRadians(1));
+    Transform4 half;
+    half.setToRotateMartix2D(180);
+    EXPECT_EQ(180.0f, half.getRotationXYInDegrees());
+    // The factor scales m0 before the clamp to [-1, 1].
+    Transform4 scaled;
+    scaled.setToScaleMartix(3, 3, 1);
+    EXPECT_EQ(0.0f, scaled.getRotationXYInRadians(1));
+    EXPECT_EQ(static_cast<float>(std::acos(0.75)), scaled.getRotationXYInRadians(0.25f));
+}
+
+TEST(Transform4RotationTest, EulerAngles) {
+    Transform4 t = translation(1, 2, 3);
+    t.m[15] = 4;
+    t.m[3] = 7;
+    t.setEulerAngles(0, 0, 0);
+    expectElements({1, 0, -0.0f, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 3, 4}, t);
+
+    struct Case {
+        float aboutY, aboutX, aboutZ;
+    } cases[] = {{0.3f, -1.2f, 2.5f}, {-1.0f, 0.2f, -3.0f}, {1.5f, 3.0f, 0.1f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.aboutY << " " << c.aboutX << " " << c.aboutZ);
+        t.setEulerAngles(c.aboutY, c.aboutX, c.aboutZ);
+        float y = 9, x = 9, z = 9;
+        t.getEulerAngles(y, x, z);
+        EXPECT_NEAR(c.aboutY, y, 2e-6f);
+        EXPECT_NEAR(c.aboutX, x, 2e-6f);
+        EXPECT_NEAR(c.aboutZ, z, 2e-6f);
+    }
+    // About x first, then y, then z: the same as the product of the three rotations.
+    t.setEulerAngles(0.3f, -1.2f, 2.5f);
+    const float toDegrees = 57.29578f;
+    const Transform4 product = rotation(-1.2f * toDegrees, 1, 0, 0) *
+                               rotation(0.3f * toDegrees, 0, 1, 0) *
+                               rotation(2.5f * toDegrees, 0, 0, 1);
+    for (int i = 0; i < 12; ++i) EXPECT_NEAR(product.m[i], t.m[i], 1e-5f) << i;
+}
+
+TEST(Transform4RotationTest, InverseOfAffineAndProjectiveMatrices) {
+    struct Case {
+        Transform4 matrix, inverse;
+    } cases[] = {
+        {translation(1, 2, 3), translation(-1, -2, -3)},
+        {Transform4(2, 0, 0, 0, 0, 4, 0, 0, 0, 0, 8, 0, 0, 0, 0, 1),
+         Transform4(0.5f, 0, 0, 0, 0, 0.25f, 0, 0, 0, 0, 0.125f, 0, 0, 0, 0, 1)},
+        // Swapping x and y needs the row exchange of the first pivot.
+        {Transform4(0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1),
+         Transform4(0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)},
+        // A projective matrix: the frustum (-1, 1, -1, 1, 1, 3) and its inverse.
+        {Transform4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -2, -1, 0, 0, -3, 0),
+         Transform4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, -1.0f / 3, 0, 0, -1, 2.0f / 3)},
+    };
+    for (const Case& c : cases) {
+        Transform4 t = c.matrix;
+        EXPECT_TRUE(t.invert());
+        expectElements(c.inverse.m, t);
+    }
+
+    // A general matrix times its inverse is the identity up to rounding.
+    const Transform4 mixed(2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53);
+    Transform4 inverse = mixed;
+    ASSERT_TRUE(inverse.invert());
+    const Transform4 one = mixed * inverse;
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(Transform4::identity.m[i], one.m[i], 1e-5f) << i;
+}
+
+TEST(Transform4RotationTest, InverseRefusesSingularAndNonFiniteMatrices) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Transform4 refused[] = {
+        Transform4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0),    // zero row and column
+        Transform4(1, 2, 3, 4, 2, 4, 6, 8, 0, 0, 1, 0, 0, 0, 0, 1),    // two rows alike
+        Transform4::zero,
+        Transform4(nan, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1),  // a NaN pivot
+        Transform4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, nan, 0, 0, 1),  // NaN elsewhere
+        // Invertible in exact arithmetic, but the inverse overflows.
+        Transform4(1e-39f, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1),
+    };
+    for (const Transform4& m : refused) {
+        SCOPED_TRACE(&m - refused);
+        Transform4 t = m;
+        EXPECT_FALSE(t.invert());
+        EXPECT_EQ(0, std::memcmp(m.m, t.m, sizeof m.m));  // unchanged, bit for bit
+    }
+}
