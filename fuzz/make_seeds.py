@@ -26,6 +26,7 @@ def key_hash(key):
 
 
 def u16(v): return struct.pack("<H", v & 0xFFFF)
+def f32(v): return struct.pack("<f", v)
 def i32(v): return struct.pack("<i", v)
 def u32(v): return struct.pack("<I", v & 0xFFFFFFFF)
 
@@ -56,6 +57,20 @@ def file_layer(operations, content, check_word_close=False):
     """Byte 0: the number of operations (top bit: close with the check-word test), then one byte
     per operation (low 4 bits the read, high 4 bits its size), then the file's content."""
     return bytes([len(operations) | (0x80 if check_word_close else 0)]) + bytes(operations) + content
+
+
+def shape(skipped, second, content):
+    """Byte 0: the bytes before the first record (low 3 bits) and, in bit 3, whether a second
+    record follows; then the file."""
+    return bytes([skipped | (0x08 if second else 0)]) + content
+
+
+def circle(radius, x, y):
+    return i32(1) + f32(radius) + f32(x) + f32(y)
+
+
+def polygon(kind, points):
+    return i32(kind) + i32(len(points)) + b"".join(f32(x) + f32(y) for x, y in points)
 
 
 def write(target, name, data):
@@ -104,6 +119,14 @@ def main():
     write("file_layer", "strings", file_layer([0x79, 0x2A, 0x3B, 0x0C, 0x49, 0x5A, 0x6B], strings))
     write("file_layer", "check_word", file_layer([0x05, 0x08], i32(5) + b"\xff" * 4, True))
     write("file_layer", "whole", file_layer([0x0F, 0xAF, 0x3E, 0x5D, 0x02, 0x38], typed + strings))
+    triangle = polygon(0, [(0, 0), (1, 0), (0, 1)])
+    write("shape", "circle", shape(0, False, circle(2.5, 10, 20)))
+    write("shape", "triangle", shape(0, False, triangle))
+    write("shape", "other_type", shape(0, False, polygon(7, [])))
+    write("shape", "after_header", shape(4, True, u32(0xDEADBEEF) + triangle + circle(1, -2, 3)))
+    write("shape", "negative_count", shape(0, False, i32(0) + i32(-1) + f32(1) + f32(2)))
+    write("shape", "count_too_large", shape(0, True, i32(0) + i32(3) + f32(1) * 5 + circle(1, 1, 1)))
+    write("shape", "truncated", shape(0, False, triangle[:-3]))
     write("file_layer", "short", file_layer([0x05, 0x07, 0x00, 0x09], b"\x01\x02\x03"))
 
 
