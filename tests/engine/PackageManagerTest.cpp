@@ -314,6 +314,19 @@ TEST_F(PackageTest, CountBeyondTheFileReadsOnlyTheEntriesItHolds) {
     EXPECT_EQ(0, manager().getPackageWithId(empty)->manifest->priority);
 }
 
+TEST_F(PackageTest, PackageFileCutShortUnderItsReadersSpoilsOnlyTheirEntries) {
+    writeAndOpen("game.pak", 0, {{"first", text("12345")}, {"last", Bytes(20000, 0x4C)}});
+    PackageFile* last = keep(PackageIO::openPackageFile("last"));
+    PackageFile* first = keep(PackageIO::openPackageFile("first"));
+    ASSERT_TRUE(last && first);
+    std::filesystem::resize_file(saved("game.pak"), std::filesystem::file_size(saved("game.pak")) - 1000);
+    EXPECT_EQ(0, PackageIO::seek(last, 19000, 0));
+    uint8_t bytes[64];
+    EXPECT_EQ(0u, PackageIO::read(last, bytes, 64));
+    EXPECT_TRUE(PackageIO::eof(last));
+    EXPECT_EQ(text("12345"), readAll(first)) << "the shared handle's error stays with the entry that met it";
+}
+
 // ---- Refreshing ----
 
 TEST_F(PackageTest, RefreshPicksUpAChangedPackageUnderTheSameId) {
@@ -324,7 +337,8 @@ TEST_F(PackageTest, RefreshPicksUpAChangedPackageUnderTheSameId) {
     PackageFile* kept = keep(PackageIO::openPackageFile("kept"));
     PackageFile* gone = PackageIO::openPackageFile("gone");
     ASSERT_TRUE(kept && gone);
-    EXPECT_EQ('o', PackageIO::read_u8(kept));
+    EXPECT_EQ(text("old"), readAll(kept));
+    EXPECT_TRUE(PackageIO::eof(kept));
 
     package(9, {{"new", text("n")}, {"kept", text("brand new")}}).writeTo(saved("game.pak"));
     std::filesystem::remove(saved("other.pak"));
