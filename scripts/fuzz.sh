@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/fuzz"
 CC=clang CXX=clang++ OBJCXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTA_FUZZ=ON -DKORVANTA_TESTS=OFF
-targets=(fuzz_file_layer fuzz_keystone fuzz_reminders)
+targets=(fuzz_file_layer fuzz_keystone fuzz_reminders fuzz_byte_stream fuzz_package fuzz_attribute)
 cmake --build "$build" --target "${targets[@]}"
 
 # Leak checking covers our code; the Objective-C runtime and GNUstep keep start-up allocations until exit.
