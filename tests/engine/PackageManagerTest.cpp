@@ -227,7 +227,7 @@ TEST_F(PackageTest, ClosingAPackageDropsItsFiles) {
     PackageFile* a = PackageIO::openPackageFile("a");
     PackageFile* b = PackageIO::open("b");
     ASSERT_TRUE(plain && a && b);
-    EXPECT_EQ(1, PackageIO::read_u8(a) == 'a');
+    EXPECT_EQ('a', PackageIO::read_u8(a));
     EXPECT_EQ(2, manager().getOpenFileCountForPackage(id));
 
     int closing = id;
@@ -356,7 +356,7 @@ TEST_F(PackageTest, RefreshPicksUpAChangedPackageUnderTheSameId) {
     PackageFile* added = keep(PackageIO::openPackageFile("new"));
     ASSERT_NE(nullptr, added);
     EXPECT_EQ(id, added->packageId);
-    EXPECT_EQ(1, manager().getOpenFileCountForPackage(id) - 1);
+    EXPECT_EQ(2, manager().getOpenFileCountForPackage(id));
 }
 
 TEST_F(PackageTest, UnregisteredEntryOfARefreshedPackageReadsNothingStale) {
