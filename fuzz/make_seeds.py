@@ -28,6 +28,7 @@ def key_hash(key):
 def u16(v): return struct.pack("<H", v & 0xFFFF)
 def f32(v): return struct.pack("<f", v)
 def i32(v): return struct.pack("<i", v)
+def i64(v): return struct.pack("<q", v)
 def u32(v): return struct.pack("<I", v & 0xFFFFFFFF)
 
 
@@ -71,6 +72,33 @@ def circle(radius, x, y):
 
 def polygon(kind, points):
     return i32(kind) + i32(len(points)) + b"".join(f32(x) + f32(y) for x, y in points)
+
+
+def path_hash(path):
+    """31-polynomial over the path's bytes taken as signed values, wrapping at 32 bits."""
+    h = 0
+    for b in path.encode():
+        h = (h * 31 + (b if b < 0x80 else b - 0x100)) & 0xFFFFFFFF
+    return struct.unpack("<i", struct.pack("<I", h))[0]
+
+
+def package(priority, entries, count=None):
+    """Header, the table in the order given, then each body record (size, bytes)."""
+    table, bodies, offset = b"", b"", 0
+    for path, body in entries:
+        table += i32(path_hash(path) if isinstance(path, str) else path) + i64(offset)
+        bodies += i64(len(body)) + body
+        offset += 8 + len(body)
+    return i32(priority) + i32(len(entries) if count is None else count) + table + bodies
+
+
+def program(operations, content):
+    """Byte 0: the number of operations, then one byte per operation, then the content."""
+    return bytes([len(operations)]) + bytes(operations) + content
+
+
+def attribute(kind, name, value=b""):
+    return i32(kind) + engine_string(name) + value
 
 
 def write(target, name, data):
@@ -128,6 +156,34 @@ def main():
     write("shape", "count_too_large", shape(0, True, i32(0) + i32(3) + f32(1) * 5 + circle(1, 1, 1)))
     write("shape", "truncated", shape(0, False, triangle[:-3]))
     write("file_layer", "short", file_layer([0x05, 0x07, 0x00, 0x09], b"\x01\x02\x03"))
+
+    # Byte stream: low 4 bits the read, high 4 bits its variant.
+    write("byte_stream", "typed", program(list(range(7)) + [0x10, 0x57, 0x0C], typed))
+    write("byte_stream", "strings", program([0x58, 0x29, 0x3A, 0x0B, 0x18, 0x09, 0x7A], strings))
+    write("byte_stream", "short", program([0x05, 0x04, 0x00, 0x08], b"\x01\x02\x03"))
+    write("byte_stream", "skips", program([0x2C, 0x0B, 0xFD, 0x00], engine_string("abc") + u16(10)))
+
+    # Package: bit 4 chooses one of two open files, the high 3 bits are the variant; the paths
+    # looked up are "a", "data/b.bin", "/data/b.bin" and "c".
+    body_a = i32(-2) + engine_string("hello") + engine_units([0x0141, 0xFFE9]) + f32(1.5) + i64(-3)
+    body_b = bytes(range(40))
+    two = package(3, [("data/b.bin", body_b), ("a", body_a)])
+    write("package", "two_readers", program([0x00, 0x30, 0x04, 0x14, 0x07, 0x11, 0x28, 0x0B, 0x15, 0x0D, 0x0C, 0x1F], two))
+    write("package", "seeks", program([0x20, 0x4A, 0x21, 0x2A, 0xEA, 0x22, 0xAA, 0x69, 0x03], two))
+    write("package", "same_hash", program([0x00, 0x01, 0x80, 0x0E], package(0, [("a", b"first"), ("a", b"second")])))
+    write("package", "bad_entries", program([0x00, 0x20, 0x60, 0x8E],
+                                            package(0, [("a", b"x")])[:8] + i32(path_hash("a")) + i64(-100)))
+    write("package", "huge_count", program([0x00, 0x01], package(1, [("a", b"abc")], count=0x7FFFFFFF)))
+    write("package", "truncated", program([0x00, 0x0F, 0x60], two[:-7]))
+
+    # Attribute records of each type, one cut short.
+    records = (attribute(0, "count", i32(-5)) + attribute(1, "speed", f32(2.5)) + attribute(2, "on", b"\xc8") +
+               attribute(3, "title", engine_string("Caf\xe9")) + attribute(3, "blank", u16(0)) +
+               attribute(4, "pointer") + attribute(9, "unknown"))
+    write("attribute", "each_type", records)
+    write("attribute", "cut", attribute(0, "cut", b"\x02\x01"))
+    write("attribute", "wide_name", i32(3) + engine_units([0x0141, 0, 0x42]) + engine_units([0xFFFF] * 3))
+    write("attribute", "long_text", attribute(3, "long", engine_string("x" * 2100)))
 
 
 if __name__ == "__main__":

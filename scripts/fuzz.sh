@@ -10,7 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/fuzz"
 CC=clang CXX=clang++ OBJCXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTA_FUZZ=ON -DKORVANTA_TESTS=OFF
-targets=(fuzz_file_layer fuzz_keystone fuzz_reminders fuzz_server_time fuzz_shape)
+targets=(fuzz_file_layer fuzz_keystone fuzz_reminders fuzz_server_time fuzz_shape fuzz_byte_stream fuzz_package
+         fuzz_attribute)
 cmake --build "$build" --target "${targets[@]}"
 
 # Leak checking covers every object; only the Objective-C runtime's own tables are suppressed.
