@@ -40,6 +40,7 @@ void removeSandbox() {
 
 void setUpSandbox() {
     if (s_folders != nullptr) return;
+    NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];  // callers need none of their own
     testsupport::initializeFoundation();
     s_folders = new testsupport::TestFolders();
     std::atexit(removeSandbox);
@@ -48,6 +49,7 @@ void setUpSandbox() {
     sim::setClock(1711846800);  // 2024-03-31 03:00 local, the first hour of summer time
     // libFuzzer reports on standard error; the keystone dump of every input would drown it.
     if (std::freopen("/dev/null", "w", stdout) == nullptr) fail("cannot silence standard output");
+    [pool drain];
 }
 
 std::string inDocuments(const std::string& name) { return s_folders->documents() + "/" + name; }

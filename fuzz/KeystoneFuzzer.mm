@@ -74,9 +74,7 @@ void useAds() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
     fuzzsupport::setUpSandbox();
-    [pool drain];
     return 0;
 }
 

@@ -27,9 +27,7 @@ time_t dateOf(const std::string& line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
     fuzzsupport::setUpSandbox();
-    [pool drain];
     return 0;
 }
 
