@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(gcc clang ninja-build cmake libgtest-dev libgmock-dev libgnustep-base-dev gnustep-make
           libcurl4-openssl-dev zlib1g-dev libminizip-dev libboost-dev libclang-rt-14-dev
-          libbenchmark-dev libglm-dev)
+          libbenchmark-dev libglm-dev pkgconf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,6 +2,8 @@
 // home: the app's Documents folder comes from the simulated sandbox (sim/Folders.h), and file
 // URLs take the "excluded from backup" resource value.
 #pragma once
+#import <Foundation/NSPathUtilities.h>
+#import <Foundation/NSURL.h>
 
 // The simulated sandbox answers NSDocumentDirectory in the user domain; every other folder is
 // GNUstep's answer.

@@ -1,7 +1,13 @@
 # Foundation comes from GNUstep Base; Objective-C++ is compiled by clang++ for the GCC runtime.
+# Defines Korvanta::GNUstep, what a target needs to compile Objective-C++ against Foundation and
+# to link it. Used by the SDK's own build and by its installed package alike.
+if(TARGET Korvanta::GNUstep)
+  return()
+endif()
 find_program(GNUSTEP_CONFIG gnustep-config REQUIRED)
 execute_process(COMMAND ${GNUSTEP_CONFIG} --objc-flags OUTPUT_VARIABLE _gs_flags OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND ${GNUSTEP_CONFIG} --base-libs OUTPUT_VARIABLE _gs_libs OUTPUT_STRIP_TRAILING_WHITESPACE)
+# The GCC runtime's objc/objc.h lies in GCC's own include folder.
 execute_process(COMMAND gcc -print-file-name=include OUTPUT_VARIABLE _gcc_include OUTPUT_STRIP_TRAILING_WHITESPACE)
 separate_arguments(_gs_flags UNIX_COMMAND "${_gs_flags}")
 separate_arguments(_gs_libs UNIX_COMMAND "${_gs_libs}")
@@ -10,7 +16,8 @@ set(GNUSTEP_OBJCXX_FLAGS -fobjc-runtime=gcc)
 set(GNUSTEP_INCLUDE_DIRS)
 foreach(f IN LISTS _gs_flags)
   if(f MATCHES "^-I(.+)$")
-    if(NOT CMAKE_MATCH_1 STREQUAL ".")
+    # gnustep-config also names "." and per-user folders that may not exist.
+    if(NOT CMAKE_MATCH_1 STREQUAL "." AND IS_DIRECTORY "${CMAKE_MATCH_1}")
       list(APPEND GNUSTEP_INCLUDE_DIRS ${CMAKE_MATCH_1})
     endif()
   elseif(f MATCHES "^-D" OR f MATCHES "^-f(objc|constant|exceptions|no-strict)")
@@ -21,23 +28,13 @@ list(APPEND GNUSTEP_INCLUDE_DIRS ${_gcc_include})
 list(REMOVE_DUPLICATES GNUSTEP_INCLUDE_DIRS)
 set(GNUSTEP_LIBS)
 foreach(f IN LISTS _gs_libs)
-  if(f MATCHES "^-[lL]" OR f STREQUAL "-pthread")
+  if(f MATCHES "^-l" OR f STREQUAL "-pthread" OR (f MATCHES "^-L(.+)$" AND IS_DIRECTORY "${CMAKE_MATCH_1}"))
     list(APPEND GNUSTEP_LIBS ${f})
   endif()
 endforeach()
 
-find_package(CURL REQUIRED)
-find_package(ZLIB REQUIRED)
-find_library(MINIZIP_LIBRARY minizip REQUIRED)
-find_package(Boost REQUIRED)
-find_package(GTest REQUIRED)
-
-# Gives a target GNUstep's Objective-C++ flags (its headers as system headers) and libraries.
-function(korvanta_use_gnustep target)
-  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:OBJCXX>:${GNUSTEP_OBJCXX_FLAGS}>)
-  # The simulated platform's headers come first: its Foundation header extends GNUstep's.
-  target_include_directories(${target} SYSTEM BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/platform/include)
-  target_include_directories(${target} SYSTEM PRIVATE $<$<COMPILE_LANGUAGE:OBJCXX>:${GNUSTEP_INCLUDE_DIRS}>)
-  target_include_directories(${target} SYSTEM PRIVATE ${Boost_INCLUDE_DIRS})
-  target_link_libraries(${target} PRIVATE ${GNUSTEP_LIBS})
-endfunction()
+add_library(Korvanta::GNUstep INTERFACE IMPORTED)
+set_target_properties(Korvanta::GNUstep PROPERTIES
+  INTERFACE_COMPILE_OPTIONS "$<$<COMPILE_LANGUAGE:OBJCXX>:${GNUSTEP_OBJCXX_FLAGS}>"
+  INTERFACE_INCLUDE_DIRECTORIES "$<$<COMPILE_LANGUAGE:OBJCXX>:${GNUSTEP_INCLUDE_DIRS}>"
+  INTERFACE_LINK_LIBRARIES "${GNUSTEP_LIBS}")
