@@ -104,10 +104,7 @@ void readAll(velmar::PackageFile* file, const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
     fuzzsupport::setUpSandbox();
-    velmar::tarv_file_init();
-    [pool drain];
     return 0;
 }
 

@@ -207,10 +207,7 @@ void run(velmar::_tarv_file_t* file, Model& model, uint8_t operation) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
     fuzzsupport::setUpSandbox();
-    velmar::tarv_file_init();
-    [pool drain];
     return 0;
 }
 

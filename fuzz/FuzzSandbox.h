@@ -9,9 +9,9 @@
 namespace fuzzsupport {
 
 // Sets Foundation's classes up before leak checking can see them, points the simulated Documents
-// and bundle folders at fresh temporary folders (removed at exit), fixes the clock and time zone
-// and silences standard output (the keystone dump).
-// Call once, from LLVMFuzzerInitialize.
+// and bundle folders at fresh temporary folders (removed at exit) and the file layer's roots at
+// them, fixes the clock and time zone and silences standard output (the keystone dump).
+// Call once, from LLVMFuzzerInitialize; needs no pool of the caller's.
 void setUpSandbox();
 
 std::string inDocuments(const std::string& name);  // the path of name in the Documents folder

@@ -1,5 +1,6 @@
 #import <Foundation/Foundation.h>
 #include "FuzzSandbox.h"
+#include "engine/io/tarv_file.h"
 #include "sdk/KorvantaLocalNotificationManager.h"
 #include "sdk/KorvantaSDKCore.h"
 #include "sdk/ads/AdsNotificationManager.h"
@@ -49,6 +50,7 @@ void setUpSandbox() {
     sim::setClock(1711846800);  // 2024-03-31 03:00 local, the first hour of summer time
     // libFuzzer reports on standard error; the keystone dump of every input would drown it.
     if (std::freopen("/dev/null", "w", stdout) == nullptr) fail("cannot silence standard output");
+    velmar::tarv_file_init();  // the file layer's roots are the sandbox's folders
     [pool drain];
 }
 

@@ -253,10 +253,7 @@ struct Run {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
     fuzzsupport::setUpSandbox();
-    velmar::tarv_file_init();
-    [pool drain];
     return 0;
 }
 

@@ -103,10 +103,7 @@ void exercise(const velmar::Shape2D& shape) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
     fuzzsupport::setUpSandbox();
-    velmar::tarv_file_init();
-    [pool drain];
     return 0;
 }
 
