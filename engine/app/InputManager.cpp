@@ -4,14 +4,14 @@
 
 namespace velmar {
 
-InputManager::InputManager() {
-    TarvApp* app = TarvApp::instance();
-    m_touchManager = app ? app->getTouchInputManager() : nullptr;
+InputManager::InputManager()
+    : m_app(TarvApp::instance()), m_touchManager(m_app ? m_app->getTouchInputManager() : nullptr) {
     if (m_touchManager != nullptr) m_touchManager->addTouchListener(this);
 }
 
 InputManager::~InputManager() {
-    if (m_touchManager != nullptr) m_touchManager->removeTouchListener(this);
+    if (m_touchManager != nullptr && m_app->getTouchInputManager() == m_touchManager)
+        m_touchManager->removeTouchListener(this);
 }
 
 void InputManager::addInputHandler(InputHandler* handler) {

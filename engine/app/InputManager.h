@@ -4,7 +4,9 @@
 // from reaching the listeners registered after this manager. Handlers receive this manager in
 // place of the view. It registers with the running application's touch manager when it is made
 // (not at all when no application runs) and unregisters from that same manager when destroyed,
-// so it must not outlive the application. Handlers are borrowed.
+// unless that application has already dropped it (a game's view or window goes after the touch
+// manager when the application is destroyed). It must not outlive the application object itself.
+// Handlers are borrowed.
 #pragma once
 #include "engine/app/DispatchList.h"
 #include "engine/app/InputHandler.h"
@@ -13,6 +15,7 @@
 
 namespace velmar {
 
+class TarvApp;
 class TouchInputManager;
 
 class InputManager : public TouchEventListener {
@@ -49,7 +52,8 @@ private:
     template <class Deliver>
     bool deliver(const Point2& point, Deliver call);
 
-    TouchInputManager* m_touchManager;  // the manager registered with, or null
+    TarvApp* m_app;                     // the application registered with, or null
+    TouchInputManager* m_touchManager;  // its touch manager at registration
     DispatchList<InputHandler> m_handlers;
 };
 

@@ -30,8 +30,9 @@ TarvApp::TarvApp(ApplicationArguments* arguments) : m_arguments(new ApplicationA
 
 void TarvApp::initialize() {
     theInstance = this;
-    m_touchInputManager = new TouchInputManager(this);
+    if (m_touchInputManager == nullptr) m_touchInputManager = new TouchInputManager(this);
     m_lastTickTime = static_cast<double>(Time::getTimeIntervalSinceReferenceDate());
+    if (m_handler != nullptr) m_handler->onInitialize(this, m_lastTickTime);
 }
 
 TarvApp::~TarvApp() {

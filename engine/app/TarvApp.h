@@ -58,6 +58,11 @@ public:
     void setView(KorvantaView* view);
     void setWindow(TarvWindow* window);
 
+    // The last step of both constructors: registers this object as instance(), creates the touch
+    // input manager (a later call keeps it and its listeners), takes the clock reading as the last
+    // tick time and, with a handler installed, calls its onInitialize with that reading.
+    void initialize();
+
     void createView(int width, int height, GraphicsMode mode);  // stores the mode; the sizes are unused
     // While active: the clock reading becomes the last tick time, then the handler's onTick with
     // TICK_STEP (not the time elapsed). Otherwise nothing.
@@ -109,8 +114,6 @@ public:
     boost::shared_ptr<ApplicationVariable> getApplicationVariable(const char* name);  // empty when absent
 
 private:
-    void initialize();
-
     static TarvApp* theInstance;
 
     ApplicationArguments* m_arguments;

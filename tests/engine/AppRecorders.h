@@ -34,6 +34,7 @@ public:
     void onTick(velmar::TarvApp*, float step) override {
         record("onTick");
         lastStep = step;
+        [[autoreleaseOnTick retain] autorelease];
     }
     void onOrientationChanged(velmar::TarvApp*) override { record("onOrientationChanged"); }
     void onLocalNotification(velmar::TarvApp*, int dataParam, bool whileRunning) override {
@@ -55,6 +56,7 @@ public:
     velmar::TarvApp* initializedWith = nullptr;
     double initializeTime = -1.0;
     float lastStep = 0.0f;
+    id autoreleaseOnTick = nil;  // handed to the current autorelease pool by each tick
 
 private:
     void record(const std::string& call) { m_journal.push_back(m_name + " " + call); }

@@ -331,7 +331,12 @@ TEST_F(AppDelegateTest, TheAnimationLayerTicksItsApplication) {
     journal.clear();
     [layer setApp:app];
     sim::advanceClock(5);
+    NSObject* autoreleased = [[NSObject alloc] init];
+    delegate->handler->autoreleaseOnTick = autoreleased;
     [layer update];
+    EXPECT_EQ([autoreleased retainCount], 1u);  // the update's own pool took back what the tick left
+    delegate->handler->autoreleaseOnTick = nil;
+    [autoreleased release];
     EXPECT_EQ(journal, (Journal{"handler onTick"}));
     EXPECT_EQ(app->getLastTickTime(), static_cast<double>(NOW + 5));
     [delegate applicationWillResignActive:os()];

@@ -133,28 +133,66 @@ TEST_F(TarvAppTest, ReplacingTheViewOrWindowDeletesTheOldOne) {
     EXPECT_EQ(journal, (Journal{"~view", "~window"}));
 }
 
-// A handler whose destructor takes down the game's input manager, as a game's handler may.
+// A handler whose destructor takes down the game's input manager, as a game's handler may, and
+// notes whether the application can still be looked up then.
 class HandlerWithInput : public RecordingHandler {
 public:
-    using RecordingHandler::RecordingHandler;
-    ~HandlerWithInput() override { delete input; }
+    explicit HandlerWithInput(Journal& journal) : RecordingHandler(journal), m_journal(journal) {}
+    ~HandlerWithInput() override {
+        delete input;
+        m_journal.push_back(TarvApp::instance() ? "instance set" : "instance gone");
+    }
     void onInitialize(TarvApp* app, double time) override {
         RecordingHandler::onInitialize(app, time);
         input = new velmar::InputManager();
     }
     velmar::InputManager* input = nullptr;
+
+private:
+    Journal& m_journal;
+};
+
+// A view that holds touch input of its own; it goes after the application's touch manager.
+class ViewWithInput : public RecordingView {
+public:
+    explicit ViewWithInput(Journal& journal) : RecordingView(journal), m_input(new velmar::InputManager()) {}
+    ~ViewWithInput() override { delete m_input; }
+
+private:
+    velmar::InputManager* m_input;
 };
 
 TEST_F(TarvAppTest, DestructionGoesHandlerFirstAndViewLast) {
     TarvApp* app = new TarvApp();
     app->setHandler(new HandlerWithInput(journal));
     app->setWindow(new RecordingWindow(journal));
-    app->setView(new RecordingView(journal));
+    app->setView(new ViewWithInput(journal));
     app->setTimer(16);
-    EXPECT_EQ(app->getTouchInputManager()->getNumDetectors(), 1);
+    app->setTimer(33);  // replaces the first hook
+    EXPECT_EQ(app->getTouchInputManager()->getNumDetectors(), 2);
     delete app;
-    EXPECT_EQ(journal, (Journal{"handler onInitialize", "handler onDestroy", "~handler", "~window", "~view"}));
+    EXPECT_EQ(journal, (Journal{"handler onInitialize", "handler onDestroy", "instance set", "~handler", "~window",
+                                "~view"}));
     EXPECT_EQ(TarvApp::instance(), nullptr);
+}
+
+TEST_F(TarvAppTest, InitialisingAgainKeepsTheTouchManagerAndTellsTheHandler) {
+    TarvApp app;
+    RecordingHandler* handler = new RecordingHandler(journal);
+    app.setHandler(handler);
+    velmar::TouchInputManager* touches = app.getTouchInputManager();
+    velmar::InputManager input;
+    {
+        TarvApp other;
+        sim::advanceClock(12);
+        app.initialize();
+        EXPECT_EQ(TarvApp::instance(), &app);
+    }
+    EXPECT_EQ(app.getTouchInputManager(), touches);
+    EXPECT_EQ(touches->getTouchListeners(), (std::vector<TouchEventListener*>{&input}));
+    EXPECT_EQ(app.getLastTickTime(), static_cast<double>(NOW + 12));
+    EXPECT_EQ(handler->initializeTime, static_cast<double>(NOW + 12));
+    EXPECT_EQ(journal, (Journal{"handler onInitialize", "handler onInitialize"}));
 }
 
 TEST_F(TarvAppTest, TheLatestApplicationIsTheInstanceUntilItGoes) {
