@@ -18,8 +18,8 @@ class TarvApp;
 class TarvAppHandler {
 public:
     virtual ~TarvAppHandler() {}  // by the application's destructor, after onDestroy
-    // Once, when installed, with the application's clock reading (whole seconds) of its last
-    // initialisation or tick.
+    // When installed, and again on each later TarvApp::initialize(), with the application's clock
+    // reading (whole seconds) of its last initialisation or tick.
     virtual void onInitialize(velmar::TarvApp* app, double time) = 0;
     virtual void onEnterBackground(velmar::TarvApp* app) = 0;
     virtual void onEnterForeground(velmar::TarvApp* app) = 0;  // will enter the foreground
