@@ -16,8 +16,9 @@ struct LanguageCode {
     int language;
 };
 
-// Platform language codes and the engine's values, in the order they are compared. pt-PT is
-// read as English on purpose: the games ship Brazilian Portuguese only.
+// Platform language codes and the engine's values, in the order they are compared. pt-PT reads
+// as English (0), not Portuguese (6); its own entry keeps the primary-subtag fallback from
+// reading it as pt, Brazilian.
 const LanguageCode LANGUAGE_CODES[] = {
     {"de", 3},      {"en", 0},      {"en-AU", 0}, {"en-CA", 0}, {"en-GB", 0}, {"en-IN", 0},
     {"es", 4},      {"es-MX", 4},   {"fr", 1},    {"fr-CA", 1}, {"it", 2},    {"ja", 11},

@@ -173,6 +173,36 @@ TEST_F(DeviceInfoTest, LanguageOverrideCodesAndInfo) {
     }
 }
 
+TEST_F(DeviceInfoTest, LanguageTableNamesEachLanguage) {
+    struct Entry {
+        const char* code;
+        const wchar_t* nativeName;
+        const wchar_t* englishName;
+        int enabled;
+    } expected[DeviceInfo::LANGUAGE_COUNT] = {
+        {"en", L"English", L"English", 1},
+        {"fr", L"Français", L"French", 1},
+        {"it", L"Italiano", L"Italian", 1},
+        {"de", L"Deutsch", L"German", 1},
+        {"es", L"Español", L"Spanish", 1},
+        {"bp", L"Português do Brasil", L"Brazilian Portuguese", 1},
+        {"pt", L"Português", L"Portuguese", 1},
+        {"ru", L"Русский", L"Russian", 1},
+        {"tr", L"Türkçe", L"Turkish", 1},
+        {"ko", L"한국어", L"Korean", 1},
+        {"zh", L"文中", L"Chinese", 0},
+        {"jp", L"日本語", L"Japanese", 0},
+    };
+    for (int language = 0; language < DeviceInfo::LANGUAGE_COUNT; ++language) {
+        SCOPED_TRACE(language);
+        const DeviceInfo::LanguageInfo& info = DeviceInfo::getLanguageInfo(static_cast<DeviceInfo::LANG>(language));
+        EXPECT_STREQ(info.code, expected[language].code);
+        EXPECT_EQ(std::wstring(info.nativeName), expected[language].nativeName);
+        EXPECT_EQ(std::wstring(info.englishName), expected[language].englishName);
+        EXPECT_EQ(info.enabled, expected[language].enabled);
+    }
+}
+
 TEST_F(DeviceInfoTest, RendererVersionsAndAttributes) {
     struct Case {
         int version;

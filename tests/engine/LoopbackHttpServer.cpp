@@ -86,6 +86,11 @@ std::string LoopbackHttpServer::response(const std::string& headerLines) {
     return "HTTP/1.1 200 OK\r\n" + headerLines + "Content-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
+std::string LoopbackHttpServer::lastRequest() const {
+    std::lock_guard<std::mutex> lock(m_lastRequestLock);
+    return m_lastRequest;
+}
+
 void LoopbackHttpServer::serve() {
     Clock::time_point deadline = after(LIFETIME_SECONDS);
     while (readable(m_listener, m_stop, deadline)) {
@@ -106,6 +111,10 @@ void LoopbackHttpServer::answer(int connection) {
         request.append(buffer, static_cast<size_t>(n));
     }
     if (request.find("\r\n\r\n") == std::string::npos) return;
+    {
+        std::lock_guard<std::mutex> lock(m_lastRequestLock);
+        m_lastRequest = request;
+    }
     ++m_requests;
     sendAll(connection, m_first);
     if (m_delaySeconds <= 0) return;

@@ -3,6 +3,7 @@
 // a bound, so a test can never hang on it.
 #pragma once
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -19,6 +20,7 @@ public:
 
     const std::string& url() const { return m_url; }
     int requests() const { return m_requests; }  // requests read so far
+    std::string lastRequest() const;              // the head of the last request read, "" before one
 
     // A URL on 127.0.0.1 whose port nothing listens on (connections are refused).
     static std::string closedPortUrl();
@@ -36,6 +38,8 @@ private:
     double m_delaySeconds;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_requests{0};
+    mutable std::mutex m_lastRequestLock;
+    std::string m_lastRequest;
     std::thread m_thread;
 };
 

@@ -1,9 +1,14 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include "LoopbackHttpServer.h"
 #include "engine/CurlManager.h"
 #include "engine/ServerTime.h"
@@ -33,6 +38,55 @@ struct RecordingListener : CurlManagerListener {
         userData.push_back(user);
     }
     void onHeaderInfoFailed() override { ++failures; }
+};
+
+// What the process writes to its standard output while run() runs.
+template <class Run>
+std::string standardOutputOf(Run run) {
+    std::fflush(stdout);
+    FILE* capture = std::tmpfile();
+    const int saved = dup(STDOUT_FILENO);
+    dup2(fileno(capture), STDOUT_FILENO);
+    run();
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    std::string written;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;) written += static_cast<char>(c);
+    std::fclose(capture);
+    return written;
+}
+
+// A port on 127.0.0.1 that never completes a connection: it listens with a backlog of 0 and its
+// queue is already full, so the kernel drops every further connection attempt unanswered.
+class StalledPort {
+public:
+    StalledPort() {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0 || listen(m_listener, 0) != 0)
+            ADD_FAILURE() << "no stalled port";
+        for (int& filler : m_fillers) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        }
+        m_url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    }
+    ~StalledPort() {
+        for (int filler : m_fillers) close(filler);
+        close(m_listener);
+    }
+    const std::string& url() const { return m_url; }
+
+private:
+    int m_listener;
+    int m_fillers[2];
+    std::string m_url;
 };
 
 class ServerTimeTest : public testing::Test {
@@ -194,10 +248,39 @@ TEST_F(ServerTimeTest, ManagerHandsEveryHeaderLineToEachListenerAndReportsFailur
     EXPECT_EQ(b.failures, 2);
 }
 
+TEST_F(ServerTimeTest, TheRequestIsAPlainGetAndItsBodyGoesNowhere) {
+    const std::string body = "a body that must not be printed";
+    LoopbackHttpServer server("HTTP/1.1 200 OK\r\n" + std::string(DATE_1994) + "Content-Length: " +
+                              std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    ServerTime serverTime;
+    const std::string printed = standardOutputOf([&] { serverTime.requestTimeFromURLS({server.url().c_str()}); });
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(server.lastRequest().rfind("GET / HTTP/1.1\r\n", 0), 0u) << server.lastRequest();
+    long seconds = 0;
+    EXPECT_EQ(serverTime.getTime(seconds), 2);
+    EXPECT_EQ(seconds, NOV_1994);
+}
+
 TEST_F(ServerTimeTest, TheSingletonsAreMadeOnce) {
     EXPECT_EQ(ServerTime::getInstance(), ServerTime::getInstance());
     EXPECT_EQ(ServerTime::instance, ServerTime::getInstance());
     EXPECT_EQ(CurlManager::getInstance(), CurlManager::instance);
+}
+
+// A server that never accepts the connection is given up after the 5 s connect limit, well
+// before the 10 s limit of the whole transfer.
+TEST_F(ServerTimeTest, AnUnansweredConnectionTimesOutAndTheNextUrlIsAsked) {
+    StalledPort stalled;
+    LoopbackHttpServer next(LoopbackHttpServer::response(DATE_2016));
+    ServerTime serverTime;
+    auto start = std::chrono::steady_clock::now();
+    serverTime.requestTimeFromURLS({stalled.url().c_str(), next.url().c_str()});
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    long seconds = 0;
+    EXPECT_EQ(serverTime.getTime(seconds), 2);
+    EXPECT_EQ(seconds, MAR_2016);
+    EXPECT_GT(elapsed, 4.5);
+    EXPECT_LT(elapsed, 6.5);
 }
 
 // The slow server answers its status line at once and its date only after the client's 10 s
