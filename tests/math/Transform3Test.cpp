@@ -65,6 +65,11 @@ TEST(Transform3Test, RotationsAreExactAtRightAngles) {
     r.setToRotateMartix(180);
     EXPECT_EQ(-1.0f, r.m[0]);
     EXPECT_EQ(0.0f, r.m[1]);  // the sine, -8.7e-8 before snapping
+    // Element 0 is clamped to [-1, 1] before the arc cosine: a scale still reads as an angle.
+    r.setToScaleMartix(2, 2);
+    EXPECT_EQ(0.0f, r.getRotationInRadians());
+    r.setToScaleMartix(-2, 2);
+    EXPECT_EQ(3.1415927f, r.getRotationInRadians());
 
     Transform3 moved;
     moved.setFromRotationAndTranslation(2, 3, 90);
