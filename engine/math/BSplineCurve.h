@@ -24,8 +24,9 @@ public:
         return i >= 0 && i < getNumberOfControlPoints() ? m_points[i] : P::ORIGIN;
     }
     // The point at curve parameter t. Below the first segment, for NaN or a t too large to
-    // number a segment: false with out zero. Past the last segment (or with fewer than 4
-    // points and t = 0): false with out unchanged. A t a little above 1 still gives the end.
+    // number a segment: false with out zero. Past the last segment: false with out unchanged. A
+    // t a little above 1 still gives the end. With fewer than 4 points every t fails (with 3,
+    // always with out zero).
     bool getPointOnCurve(P& out, float t) const {
         const int n = getNumberOfControlPoints();
         const float u = static_cast<float>(n - 3) * t;

@@ -16,7 +16,9 @@ public:
     struct ModeStack {
         Transform4 matrices[32];
         uint32_t depth;  // index of the top
-        ModeStack() : depth(0) {}
+        // Identity everywhere at depth 0; a constant, so the stacks are ready before any code runs,
+        // static initialisers of the game included.
+        constexpr ModeStack() : matrices(), depth(0) {}
     };
 
     MatrixStack() = delete;

@@ -26,6 +26,14 @@ protected:
     }
 };
 
+// A stack is a compile-time constant, so the process-wide pair is set up before any code runs
+// (a game's static initialisers included) and cannot be reset by a late initialiser.
+TEST_F(MatrixStackTest, StacksAreConstantsFromTheStart) {
+    static constexpr MatrixStack::ModeStack fresh;
+    EXPECT_EQ(0u, fresh.depth);
+    for (const Transform4& entry : fresh.matrices) EXPECT_TRUE(entry.isIdentity());
+}
+
 TEST_F(MatrixStackTest, ThirtyTwoEntriesPerStack) {
     EXPECT_EQ(0u, MatrixStack::getActiveStack().depth);
     EXPECT_FALSE(MatrixStack::popMatrix());
@@ -216,6 +224,15 @@ TYPED_TEST(MatrixUtilTest, ProductsReadColumnMajor) {
     EXPECT_EQ(T(32), v[2]);
     EXPECT_EQ(T(1), v[3]);
 
+    // Sums run in the written order: big, -big and 1 give 1 only as (big - big) + 1.
+    const T big = sizeof(T) == sizeof(float) ? T(1e8) : T(1e17);
+    const T cancel[16] = {big, 0, 0, 0, -big, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    const T ones[16] = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    multiply(product, cancel, ones);
+    EXPECT_EQ(T(1), product[0]);
+    multiplyVector(v, cancel, ones);
+    EXPECT_EQ(T(1), v[0]);
+
     T identity[16];
     MatrixUtil::__gluMakeIdentityd(identity);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(i % 5 == 0 ? T(1) : T(0), identity[i]);
@@ -263,6 +280,15 @@ TYPED_TEST(MatrixUtilTest, ProjectAndUnproject) {
     EXPECT_NEAR(1.0, object[0], 1e-4);
     EXPECT_NEAR(2.0, object[1], 1e-4);
     EXPECT_NEAR(-1.0, object[2], 1e-4);
+
+    // The clip w is minus the eye z whatever the projection's last row holds: with an identity
+    // projection (last row 0, 0, 0, 1) the eye point (1, 2, -4) still divides by 4.
+    const T eyeOnly[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const int square[4] = {0, 0, 8, 8};
+    ASSERT_EQ(1, MatrixUtil::project(T(1), T(2), T(-4), eyeOnly, eyeOnly, square, window));
+    EXPECT_EQ(T(5), window[0]);  // 8 * (1 / 4 * 0.5 + 0.5)
+    EXPECT_EQ(T(6), window[1]);  // 8 * (2 / 4 * 0.5 + 0.5)
+    EXPECT_EQ(T(0), window[2]);  // (-4 / 4 + 1) * 0.5
 
     // Failures leave the output as it was.
     T untouched[3] = {7, 7, 7};

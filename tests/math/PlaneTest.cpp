@@ -93,6 +93,19 @@ TEST(PlaneTest, Transform) {
     expectPoint(Point3(2, 2, 2), scaled.getP0());
     EXPECT_FLOAT_EQ(0.6f, scaled.getNormal().y);
     EXPECT_FLOAT_EQ(0.8f, scaled.getNormal().z);
+
+    // The normal goes through the matrix without its translation, not through the inverse
+    // transpose: a non-uniform scale tilts it toward the stretched axis.
+    Plane slanted;
+    slanted.set(Point3(0, 0, 0), Point3(1, 1, 0));
+    Transform4 stretch;
+    stretch.setToScaleMartix(2, 1, 1);
+    stretch.setPosition(5, 5, 5);
+    slanted.transform(stretch);
+    expectPoint(Point3(5, 5, 5), slanted.getP0());
+    EXPECT_FLOAT_EQ(2 / std::sqrt(5.0f), slanted.getNormal().x);
+    EXPECT_FLOAT_EQ(1 / std::sqrt(5.0f), slanted.getNormal().y);
+    EXPECT_EQ(0.0f, slanted.getNormal().z);
 }
 
 }  // namespace

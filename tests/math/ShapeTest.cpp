@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace velmar;
@@ -148,6 +149,11 @@ TEST_F(ShapeTest, RecordAfterOtherDataAndReload) {
     shape.customLoad(nullptr);
     EXPECT_EQ(1, shape.getGeometry2DType());
 }
+
+// A shape owns its vertices: a copy would release them twice.
+static_assert(!std::is_copy_constructible<Shape2D>::value && !std::is_copy_assignable<Shape2D>::value, "");
+static_assert(!std::is_copy_constructible<PrimitiveShape2D>::value && !std::is_copy_assignable<PrimitiveShape2D>::value,
+              "");
 
 TEST(Shape2DTest, NamesAndConstruction) {
     Shape2D empty;

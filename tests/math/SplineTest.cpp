@@ -53,6 +53,23 @@ TEST(SplineTest, PointsOnTheCurve) {
     EXPECT_EQ(end.y, three.func(1.0f));
 }
 
+// The weights are (f^3, f^2, f, 1) times the basis matrix, summed in that order; the closed forms
+// of the same weights differ in the last bits.
+TEST(SplineTest, WeightsComeFromTheBasisMatrix) {
+    const struct { float t; int one; float weight; } cases[] = {
+        {0.9f, 0, 0.000166669488f},  // (1 - f)^3 / 6 gives 0.000166666767
+        {0.3f, 1, 0.590166688f},     // (3f^3 - 6f^2 + 4) / 6 gives 0.590166628
+        {0.3f, 3, 0.00450000074f},   // f^3 / 6 gives 0.00450000027
+    };
+    for (const auto& test : cases) {
+        Spline spline;
+        for (int i = 0; i < 4; ++i) spline.addControlPoint(Point2(i == test.one ? 1.0f : 0.0f, 0.0f));
+        Point2 out;
+        ASSERT_TRUE(spline.getPointOnCurve(out, test.t));
+        EXPECT_EQ(test.weight, out.x) << "t " << test.t << ", point " << test.one;
+    }
+}
+
 TEST(SplineTest, FailedLookups) {
     const Spline five = curveOf({{0, 0}, {1, 3}, {4, 5}, {6, -2}, {9, 1}});
     const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -65,6 +65,11 @@ TEST(Transform3Test, RotationsAreExactAtRightAngles) {
     r.setToRotateMartix(180);
     EXPECT_EQ(-1.0f, r.m[0]);
     EXPECT_EQ(0.0f, r.m[1]);  // the sine, -8.7e-8 before snapping
+    // Element 0 is clamped to [-1, 1] before the arc cosine: a scale still reads as an angle.
+    r.setToScaleMartix(2, 2);
+    EXPECT_EQ(0.0f, r.getRotationInRadians());
+    r.setToScaleMartix(-2, 2);
+    EXPECT_EQ(3.1415927f, r.getRotationInRadians());
 
     Transform3 moved;
     moved.setFromRotationAndTranslation(2, 3, 90);
@@ -129,6 +134,24 @@ TEST(Transform3Test, ProductsApplyTheLeftMatrixFirst) {
     Multipy3x3by3x3(intoD.m, c.m, intoD.m);
     expectMatrix(cd, intoC);
     expectMatrix(cd, intoD);
+}
+
+// Sums run in the written order: with terms 1e8, -1e8 and 1, (1e8 - 1e8) + 1 is 1 but any other
+// grouping loses the 1 against 1e8 and gives 0.
+TEST(Transform3Test, SumsRunInTheWrittenOrder) {
+    const float big = 1e8f;
+    const Transform3 cancel(big, 0, 0, -big, 0, 0, 1, 0, 1);
+    expectPoint(Point2(1, 0), cancel * Point2(1, 1));  // m6 + (x m0 + y m3)
+    EXPECT_EQ(1.0f, cancel.multNoDivide(Point3(1, 1, 1)).x);  // (x m0 + y m3) + z m6
+    Transform3 moved = cancel;
+    moved.preTranslate(1, 1);  // (x m0 + y m3) + m6
+    EXPECT_EQ(1.0f, moved.m[6]);
+
+    Transform3 ones(1, 1, 1, 0, 1, 0, 0, 0, 1), column(big, 0, 0, -big, 1, 0, 1, 0, 1);
+    EXPECT_EQ(1.0f, (ones * column).m[0]);  // (a0 b0 + a1 b3) + a2 b6
+    Transform3 free;
+    Multipy3x3by3x3(free.m, ones.m, column.m);
+    EXPECT_EQ(1.0f, free.m[0]);
 }
 
 TEST(Transform3Test, ConversionsWithTransform4) {
