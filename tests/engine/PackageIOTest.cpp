@@ -74,6 +74,25 @@ TEST_F(PackageTest, ReadersOfOnePackageNeverDisturbEachOther) {
     EXPECT_EQ('v', PackageIO::read_u8(b));
 }
 
+TEST_F(PackageTest, MarkNamesTheLastReaderUntilAnOpenAsksThePackage) {
+    const int high = writeAndOpen("high.pak", 5, {{"a", text("ABCD")}});
+    const int low = writeAndOpen("low.pak", 1, {{"b", text("wxyz")}});
+    PackageFile* a = keep(PackageIO::openPackageFile("a"));
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ(-1, manager().getPackageWithId(high)->currentEntryMark) << "opening moved the handle";
+    EXPECT_EQ('A', PackageIO::read_u8(a));
+    EXPECT_EQ(a->handle, manager().getPackageWithId(high)->currentEntryMark);
+
+    // "b" is asked of the higher package first, then found in the lower one.
+    PackageFile* b = keep(PackageIO::openPackageFile("b"));
+    ASSERT_NE(nullptr, b);
+    EXPECT_EQ(-1, manager().getPackageWithId(high)->currentEntryMark);
+    EXPECT_EQ(-1, manager().getPackageWithId(low)->currentEntryMark);
+    EXPECT_EQ('B', PackageIO::read_u8(a));
+    EXPECT_EQ('w', PackageIO::read_u8(b));
+    EXPECT_EQ(b->handle, manager().getPackageWithId(low)->currentEntryMark);
+}
+
 TEST_F(PackageTest, SeekWithinAndAroundAnEntry) {
     // The body record of "ten" starts at absolute byte 100.
     ByteWriter().i32(0).i32(1).i32(hashOf("ten")).i64(80).bytes(Bytes(80, 0xEE)).i64(10).bytes(TEN).u32(0xAAAAAAAA)
