@@ -93,6 +93,32 @@ TEST_F(PackageTest, MarkNamesTheLastReaderUntilAnOpenAsksThePackage) {
     EXPECT_EQ(b->handle, manager().getPackageWithId(low)->currentEntryMark);
 }
 
+TEST_F(PackageTest, MakeReadyKeepsOrRestartsTheEntry) {
+    const int id = writeAndOpen("game.pak", 0, {{"a", text("ABCDEF")}, {"b", text("uvwxyz")}});
+    _tarv_file_t* handle = manager().getPackageWithId(id)->file;
+    PackageFile* a = keep(PackageIO::openPackageFile("a"));
+    PackageFile* b = keep(PackageIO::openPackageFile("b"));
+    ASSERT_TRUE(a && b);
+    uint8_t bytes[2] = {};
+    EXPECT_EQ(2u, PackageIO::read(a, bytes, 2));
+    EXPECT_EQ('u', PackageIO::read_u8(b));
+
+    // Kept: the handle is put back at a's next byte, away from where b left it.
+    EXPECT_EQ(handle, PackageIO::makeReady(a, 1));
+    uint64_t delivered = 0;
+    EXPECT_EQ(2u, PackageIO::basicRead(handle, bytes, 2, a, &delivered));
+    EXPECT_EQ(2u, delivered);
+    EXPECT_EQ('C', bytes[0]);
+    EXPECT_EQ('D', bytes[1]);
+
+    // Not kept: the entry starts over.
+    EXPECT_EQ(handle, PackageIO::makeReady(a, 0));
+    EXPECT_EQ(static_cast<int64_t>(a->start), PackageIO::tell(a));
+    EXPECT_EQ(2u, PackageIO::basicRead(a, bytes, 2));
+    EXPECT_EQ('A', bytes[0]);
+    EXPECT_EQ('B', bytes[1]);
+}
+
 TEST_F(PackageTest, SeekWithinAndAroundAnEntry) {
     // The body record of "ten" starts at absolute byte 100.
     ByteWriter().i32(0).i32(1).i32(hashOf("ten")).i64(80).bytes(Bytes(80, 0xEE)).i64(10).bytes(TEN).u32(0xAAAAAAAA)
