@@ -35,7 +35,6 @@ public:
     TarvAttribute(const Handle& name, TarvAttributeType type);  // values 0, no text
     TarvAttribute(const TarvAttribute& other);                   // its own copy of the text
     TarvAttribute& operator=(const TarvAttribute& other);        // as setFromAttribute, without the hook
-    virtual ~TarvAttribute();
 
     static const char* getStringForType(TarvAttributeType type);  // STR_TA_TYPE_NONE beyond the five
     // Reads one record into the attribute; a null file leaves it unchanged. Fields missing at the
@@ -53,9 +52,11 @@ public:
     // hook and no change, when it does not parse and for PTR and other types.
     bool setValueAsString(const char* text);
 
+    // Virtual calls in slot order; the destructor comes last, after the hook and the copy.
+    virtual void onValueChanged() {}  // called by every setter before it stores; does nothing here
     // Copies name, type, both numbers and the text, without the hook; itself and null do nothing.
     virtual void setFromAttribute(TarvAttribute* other);
-    virtual void onValueChanged() {}
+    virtual ~TarvAttribute();
 
     void* getPointerValue() const { return nullptr; }  // the pointer type has no storage
     uint8_t getBOOLValue() const { return static_cast<uint8_t>(m_s32Value); }  // the integer's low byte

@@ -134,10 +134,10 @@ PackageFile* PackageManager::openPackagedFile(const char* path, unsigned char re
     for (const PackageDef& package : m_packages) {
         int hash = 0;
         uint64_t size = 0;
+        // Asking a package may move its file handle under the entry that last read through it.
+        package.currentEntryMark = NO_MARK;
         if (setFile(&package, stripped, &hash, &size) != 0) continue;
         PackageFile* file = makeEntry(package, stripped, hash, size);
-        // The package file sits at the new entry's first byte: its first read needs no seek.
-        package.currentEntryMark = file->handle;
         if (registerFile) m_files.push_back(file);
         return file;
     }

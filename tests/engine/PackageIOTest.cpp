@@ -74,6 +74,51 @@ TEST_F(PackageTest, ReadersOfOnePackageNeverDisturbEachOther) {
     EXPECT_EQ('v', PackageIO::read_u8(b));
 }
 
+TEST_F(PackageTest, MarkNamesTheLastReaderUntilAnOpenAsksThePackage) {
+    const int high = writeAndOpen("high.pak", 5, {{"a", text("ABCD")}});
+    const int low = writeAndOpen("low.pak", 1, {{"b", text("wxyz")}});
+    PackageFile* a = keep(PackageIO::openPackageFile("a"));
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ(-1, manager().getPackageWithId(high)->currentEntryMark) << "opening moved the handle";
+    EXPECT_EQ('A', PackageIO::read_u8(a));
+    EXPECT_EQ(a->handle, manager().getPackageWithId(high)->currentEntryMark);
+
+    // "b" is asked of the higher package first, then found in the lower one.
+    PackageFile* b = keep(PackageIO::openPackageFile("b"));
+    ASSERT_NE(nullptr, b);
+    EXPECT_EQ(-1, manager().getPackageWithId(high)->currentEntryMark);
+    EXPECT_EQ(-1, manager().getPackageWithId(low)->currentEntryMark);
+    EXPECT_EQ('B', PackageIO::read_u8(a));
+    EXPECT_EQ('w', PackageIO::read_u8(b));
+    EXPECT_EQ(b->handle, manager().getPackageWithId(low)->currentEntryMark);
+}
+
+TEST_F(PackageTest, MakeReadyKeepsOrRestartsTheEntry) {
+    const int id = writeAndOpen("game.pak", 0, {{"a", text("ABCDEF")}, {"b", text("uvwxyz")}});
+    _tarv_file_t* handle = manager().getPackageWithId(id)->file;
+    PackageFile* a = keep(PackageIO::openPackageFile("a"));
+    PackageFile* b = keep(PackageIO::openPackageFile("b"));
+    ASSERT_TRUE(a && b);
+    uint8_t bytes[2] = {};
+    EXPECT_EQ(2u, PackageIO::read(a, bytes, 2));
+    EXPECT_EQ('u', PackageIO::read_u8(b));
+
+    // Kept: the handle is put back at a's next byte, away from where b left it.
+    EXPECT_EQ(handle, PackageIO::makeReady(a, 1));
+    uint64_t delivered = 0;
+    EXPECT_EQ(2u, PackageIO::basicRead(handle, bytes, 2, a, &delivered));
+    EXPECT_EQ(2u, delivered);
+    EXPECT_EQ('C', bytes[0]);
+    EXPECT_EQ('D', bytes[1]);
+
+    // Not kept: the entry starts over.
+    EXPECT_EQ(handle, PackageIO::makeReady(a, 0));
+    EXPECT_EQ(static_cast<int64_t>(a->start), PackageIO::tell(a));
+    EXPECT_EQ(2u, PackageIO::basicRead(a, bytes, 2));
+    EXPECT_EQ('A', bytes[0]);
+    EXPECT_EQ('B', bytes[1]);
+}
+
 TEST_F(PackageTest, SeekWithinAndAroundAnEntry) {
     // The body record of "ten" starts at absolute byte 100.
     ByteWriter().i32(0).i32(1).i32(hashOf("ten")).i64(80).bytes(Bytes(80, 0xEE)).i64(10).bytes(TEN).u32(0xAAAAAAAA)
