@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-using fuzzsupport::fail;
+using fuzzsupport::expect;
 using velmar::PackageIO;
 using velmar::TarvAttribute;
 
@@ -25,10 +25,6 @@ const char* const PACKAGE_NAME = "records.pak";
 const char* const ENTRY_PATH = "records";
 const size_t MAX_RECORDS = 64;
 const int NAME_CAPACITY = 2047;  // the characters the shared scratch text holds
-
-void expect(bool condition, const char* what) {
-    if (!condition) fail(what);
-}
 
 // The bytes as the reader sees them: zeros past the end.
 struct Model {

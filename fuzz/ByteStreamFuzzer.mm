@@ -14,13 +14,9 @@
 #include <limits>
 #include <vector>
 
-using fuzzsupport::fail;
+using fuzzsupport::expect;
 
 namespace {
-
-void expect(bool condition, const char* what) {
-    if (!condition) fail(what);
-}
 
 // The stream as a reader should see it: nothing moves at or past the end; a transfer that runs
 // out moves what fits and leaves the position one past the end.
@@ -96,9 +92,7 @@ void wideRead(velmar::_tarv_stream_t* s, Model& m, int variant) {
         expect(buffer[0] == L'#', "wide read stored into no room");
         return;
     }
-    const int kept = std::min(want, capacity - 1);
-    for (int i = 0; i < kept; ++i) expect(buffer[i] == static_cast<wchar_t>(units[i]), "wide unit not zero-extended");
-    expect(buffer[kept] == L'\0', "wide text not terminated");
+    fuzzsupport::expectKeptText(buffer, capacity, want, units, [](uint16_t unit) { return static_cast<wchar_t>(unit); });
 }
 
 void narrowRead(velmar::_tarv_stream_t* s, Model& m, int variant) {
@@ -108,11 +102,7 @@ void narrowRead(velmar::_tarv_stream_t* s, Model& m, int variant) {
     int want;
     const std::vector<uint16_t> units = m.units(want);
     expect(velmar::tarv_io_read_cstr(s, buffer, capacity) == want, "narrow count");
-    if (buffer != nullptr) {
-        const int kept = std::min(want, capacity - 1);
-        for (int i = 0; i < kept; ++i) expect(buffer[i] == static_cast<char>(units[i] & 0xFF), "narrow unit");
-        expect(buffer[kept] == '\0', "narrow text not terminated");
-    }
+    if (buffer != nullptr) fuzzsupport::expectKeptText(buffer, capacity, want, units, fuzzsupport::lowByte);
     delete[] buffer;
 }
 
@@ -122,9 +112,7 @@ void bufferRead(velmar::_tarv_stream_t* s, Model& m, int variant) {
     int want;
     const std::vector<uint16_t> units = m.units(want);
     expect(velmar::tarv_io_read_str(s, buffer) == want, "buffer count");
-    const int kept = std::min(want, buffer.getSize() - 1);
-    for (int i = 0; i < kept; ++i) expect(buffer[i] == static_cast<char>(units[i] & 0xFF), "buffer unit");
-    expect(buffer[kept] == '\0', "buffer text not terminated");
+    fuzzsupport::expectKeptText(buffer, buffer.getSize(), want, units, fuzzsupport::lowByte);
     expect(!buffer.hasOverflow(), "string read wrote past the buffer's guards");
 }
 

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-using fuzzsupport::fail;
+using fuzzsupport::expect;
 
 namespace {
 
@@ -39,10 +39,6 @@ struct Model {
         return value;
     }
 };
-
-void expect(bool condition, const char* what) {
-    if (!condition) fail(what);
-}
 
 // The file's state must match the model's after every operation.
 void expectInStep(velmar::_tarv_file_t* file, const Model& model) {
@@ -106,10 +102,8 @@ void wideStringRead(velmar::_tarv_file_t* file, Model& model, int variant) {
     int want;
     std::vector<uint16_t> units = modelString(model, want);
     expect(velmar::tarv_file_read_str(file, buffer.data(), capacity) == want, "wide string count");
-    const int kept = std::min(want, capacity - 1);
-    for (int i = 0; i < kept; ++i)
-        expect(buffer[i] == static_cast<wchar_t>(static_cast<int16_t>(units[i])), "wide unit not sign-extended");
-    expect(buffer[kept] == L'\0', "wide text not terminated");
+    fuzzsupport::expectKeptText(buffer, capacity, want, units,
+                                [](uint16_t unit) { return static_cast<wchar_t>(static_cast<int16_t>(unit)); });
 }
 
 void narrowStringRead(velmar::_tarv_file_t* file, Model& model, int variant) {
@@ -120,11 +114,7 @@ void narrowStringRead(velmar::_tarv_file_t* file, Model& model, int variant) {
     int want;
     std::vector<uint16_t> units = modelString(model, want);
     expect(velmar::tarv_file_read_cstr(file, buffer, capacity) == want, "narrow string count");
-    if (buffer != nullptr) {
-        const int kept = std::min(want, capacity - 1);
-        for (int i = 0; i < kept; ++i) expect(buffer[i] == static_cast<char>(units[i] & 0xFF), "narrow unit");
-        expect(buffer[kept] == '\0', "narrow text not terminated");
-    }
+    if (buffer != nullptr) fuzzsupport::expectKeptText(buffer, capacity, want, units, fuzzsupport::lowByte);
     delete[] buffer;
 }
 
@@ -135,9 +125,7 @@ void bufferStringRead(velmar::_tarv_file_t* file, Model& model, int variant) {
     int want;
     std::vector<uint16_t> units = modelString(model, want);
     expect(velmar::tarv_file_read_str(file, buffer) == want, "buffer string count");
-    const int kept = std::min(want, buffer.getSize() - 1);
-    for (int i = 0; i < kept; ++i) expect(buffer[i] == static_cast<char>(units[i] & 0xFF), "buffer unit");
-    expect(buffer[kept] == '\0', "buffer text not terminated");
+    fuzzsupport::expectKeptText(buffer, buffer.getSize(), want, units, fuzzsupport::lowByte);
     expect(!buffer.hasOverflow(), "string read wrote past the buffer's guards");
     expect(buffer.getCharCount() == (buffer.getSize() > 1 ? 1 : 0), "string read changed the buffer's count");
 }

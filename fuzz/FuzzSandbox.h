@@ -4,7 +4,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace fuzzsupport {
 
@@ -27,5 +29,22 @@ void resetSdk();
 
 // Reports a broken expectation on standard error and aborts, so libFuzzer keeps the input.
 [[noreturn]] void fail(const char* what);
+
+// Fails with the text unless the condition holds.
+inline void expect(bool condition, const char* what) {
+    if (!condition) fail(what);
+}
+
+// What a string read into a text of the given capacity must have stored of a string of count
+// units: the first min(count, capacity - 1) units, each as the reader converts it, then a zero.
+template <typename Text, typename Convert>
+void expectKeptText(Text& text, int capacity, int count, const std::vector<uint16_t>& units, Convert convert) {
+    const int kept = std::min(count, capacity - 1);
+    for (int i = 0; i < kept; ++i) expect(text[i] == convert(units[i]), "a string read stored another unit");
+    expect(text[kept] == 0, "a string read left its text unterminated");
+}
+
+// A unit as the narrow readers keep it: its low byte.
+inline char lowByte(uint16_t unit) { return static_cast<char>(unit & 0xFF); }
 
 }  // namespace fuzzsupport

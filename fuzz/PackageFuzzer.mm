@@ -15,7 +15,7 @@
 #include <cstring>
 #include <vector>
 
-using fuzzsupport::fail;
+using fuzzsupport::expect;
 using velmar::PackageFile;
 using velmar::PackageIO;
 
@@ -24,10 +24,6 @@ namespace {
 const char* const PACKAGE_NAME = "fuzz.pak";
 // Looked up in every input; the seeds hold entries under their hashes.
 const char* const PATHS[] = {"a", "data/b.bin", "/data/b.bin", "c"};
-
-void expect(bool condition, const char* what) {
-    if (!condition) fail(what);
-}
 
 int32_t pathHash(const char* path) {
     uint32_t hash = 0;
@@ -141,17 +137,14 @@ void stringRead(Model& m, int kind, int variant) {
         const int capacity = CAPACITIES[variant];
         char* text = capacity > 0 ? new char[capacity] : nullptr;
         expect(PackageIO::read_cstr(m.file, text, capacity) == want, "narrow count");
-        const int kept = std::min(want, capacity - 1);
-        for (int i = 0; i < kept; ++i) expect(text[i] == static_cast<char>(units[i] & 0xFF), "narrow unit");
-        if (text != nullptr) expect(text[kept] == '\0', "narrow text not terminated");
+        if (text != nullptr) fuzzsupport::expectKeptText(text, capacity, want, units, fuzzsupport::lowByte);
         delete[] text;
     } else if (kind == 7) {
         static const int SIZES[] = {1, 2, 3, 5, 16, 64, 300, 2048};
         velmar::StringBuffer buffer(SIZES[variant]);
         expect(PackageIO::read_str(m.file, buffer) == want, "buffer count");
-        const int kept = std::min(want, buffer.getSize() - 1);
-        for (int i = 0; i < kept; ++i) expect(buffer[i] == static_cast<char>(units[i] & 0xFF), "buffer unit");
-        expect(buffer[kept] == '\0' && !buffer.hasOverflow(), "buffer text");
+        fuzzsupport::expectKeptText(buffer, buffer.getSize(), want, units, fuzzsupport::lowByte);
+        expect(!buffer.hasOverflow(), "string read wrote past the buffer's guards");
     } else {
         static const uint64_t CAPACITIES[] = {0, 1, 2, 3, 5, 8, 64, 300};
         const uint64_t capacity = CAPACITIES[variant];

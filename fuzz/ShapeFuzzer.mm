@@ -14,15 +14,11 @@
 #include <memory>
 #include <vector>
 
-using fuzzsupport::fail;
+using fuzzsupport::expect;
 
 namespace {
 
 const char* const FILE_NAME = "shape.bin";
-
-void expect(bool condition, const char* what) {
-    if (!condition) fail(what);
-}
 
 // The file as a reader should see it.
 struct Model {
