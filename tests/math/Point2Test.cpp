@@ -69,6 +69,9 @@ TEST(Point2Test, AngleRelativeToEastGrowsTowardNegativeY) {
         SCOPED_TRACE(c.degrees);
         EXPECT_FLOAT_EQ(c.degrees, c.direction.getAngleRelativeToEast());
     }
+    // The degrees are formed in double and rounded once.
+    EXPECT_EQ(53.1301003f, Point2(0.6f, -0.8f).getAngleRelativeToEast());
+    EXPECT_EQ(253.739792f, Point2(-0.28f, 0.96f).getAngleRelativeToEast());
     EXPECT_TRUE(std::isnan(Point2(2.0f, 0.0f).getAngleRelativeToEast()));  // not a unit vector
 }
 
