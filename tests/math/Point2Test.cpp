@@ -81,6 +81,7 @@ TEST(Point2Test, LargeAngleIsTheCounterClockwiseTurn) {
     EXPECT_EQ(1.5707963705062866f, east.getLargeAngle(Point2(0.0f, 1.0f)));
     // The cosine is limited to [-1, 1] before acos: a slightly long vector still gives 0.
     EXPECT_EQ(0.0f, east.getLargeAngle(Point2(1.0001f, 0.0f)));
+    EXPECT_EQ(3.14159274f, east.getLargeAngle(Point2(-1.0001f, 0.0f)));
 }
 
 TEST(Point2Test, NormalizeLeavesZeroAlone) {

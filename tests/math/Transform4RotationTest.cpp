@@ -178,6 +178,14 @@ TEST(Transform4RotationTest, InverseOfAffineAndProjectiveMatrices) {
                     0.0634920597f, 0.095238097f, 0.301587313f, 0.0211640242f, 0.0105820103f,
                     -0.150793657f},
                    general);
+    // The largest entry of each column sits in the last row: every exchange is taken.
+    Transform4 reversed(1, 2, 3, 11, 2, 3, 10, 1, 3, 9, 1, 2, 8, 1, 2, 3);
+    ASSERT_TRUE(reversed.invert());
+    expectElements({-0.0347672403f, -0.0162050668f, -0.0017678258f, 0.134060115f, -0.00972304214f,
+                    -0.000294637808f, 0.118149683f, -0.0430170894f, 0.000294637954f,
+                    0.106069528f, -0.033883322f, -0.0138479676f, 0.0957572237f, -0.0274012946f,
+                    -0.0120801423f, -0.000589275674f},
+                   reversed);
 
     // A general matrix times its inverse is the identity up to rounding.
     const Transform4 mixed(2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53);
