@@ -61,9 +61,10 @@ void productGlm(benchmark::State& state) {
 
 void transposeOurs(benchmark::State& state) {
     auto m = ourMatrices();
+    alignas(64) Transform4 t;  // one cache line on both sides, as for the builders below
     int i = 0;
     for (auto _ : state) {
-        Transform4 t = m[i];
+        t = m[i];
         t.transpose();
         benchmark::DoNotOptimize(t);
         i = (i + 1) & (RING - 1);
@@ -72,9 +73,10 @@ void transposeOurs(benchmark::State& state) {
 
 void transposeGlm(benchmark::State& state) {
     const auto m = glmMatrices();
+    alignas(64) glm::mat4 t;
     int i = 0;
     for (auto _ : state) {
-        glm::mat4 t = m[i];  // in place, as ours
+        t = m[i];  // in place, as ours
         t = glm::transpose(t);
         benchmark::DoNotOptimize(t);
         i = (i + 1) & (RING - 1);
