@@ -61,9 +61,10 @@ void productGlm(benchmark::State& state) {
 
 void transposeOurs(benchmark::State& state) {
     auto m = ourMatrices();
+    alignas(64) Transform4 t;  // one cache line on both sides, as for the builders below
     int i = 0;
     for (auto _ : state) {
-        Transform4 t = m[i];
+        t = m[i];
         t.transpose();
         benchmark::DoNotOptimize(t);
         i = (i + 1) & (RING - 1);
@@ -72,9 +73,10 @@ void transposeOurs(benchmark::State& state) {
 
 void transposeGlm(benchmark::State& state) {
     const auto m = glmMatrices();
+    alignas(64) glm::mat4 t;
     int i = 0;
     for (auto _ : state) {
-        glm::mat4 t = m[i];  // in place, as ours
+        t = m[i];  // in place, as ours
         t = glm::transpose(t);
         benchmark::DoNotOptimize(t);
         i = (i + 1) & (RING - 1);
@@ -102,7 +104,9 @@ void inverseGlm(benchmark::State& state) {
     }
 }
 
-// Builder arguments vary per iteration: three floats from a ring.
+// Builder arguments vary per iteration: three floats from a ring. Each builder writes into one
+// matrix that starts a cache line, on both sides: where the stack happens to put a local matrix
+// decides whether one of its stores straddles two lines, which costs more than the builder.
 std::vector<float> arguments() {
     std::vector<float> a(RING + 8);
     for (int i = 0; i < RING + 8; ++i) a[i] = value(i, 3) + 5.0f;
@@ -111,9 +115,9 @@ std::vector<float> arguments() {
 
 void translationOurs(benchmark::State& state) {
     const auto a = arguments();
+    alignas(64) Transform4 t;
     int i = 0;
     for (auto _ : state) {
-        Transform4 t;
         t.setToTranslationMartix(a[i], a[i + 1], a[i + 2]);
         benchmark::DoNotOptimize(t);
         i = (i + 1) & (RING - 1);
@@ -122,9 +126,10 @@ void translationOurs(benchmark::State& state) {
 
 void translationGlm(benchmark::State& state) {
     const auto a = arguments();
+    alignas(64) glm::mat4 t;
     int i = 0;
     for (auto _ : state) {
-        glm::mat4 t = glm::translate(glm::mat4(1.0f), glm::vec3(a[i], a[i + 1], a[i + 2]));
+        t = glm::translate(glm::mat4(1.0f), glm::vec3(a[i], a[i + 1], a[i + 2]));
         benchmark::DoNotOptimize(t);
         i = (i + 1) & (RING - 1);
     }
@@ -132,9 +137,9 @@ void translationGlm(benchmark::State& state) {
 
 void scaleOurs(benchmark::State& state) {
     const auto a = arguments();
+    alignas(64) Transform4 t;
     int i = 0;
     for (auto _ : state) {
-        Transform4 t;
         t.setToScaleMartix(a[i], a[i + 1], a[i + 2]);
         benchmark::DoNotOptimize(t);
         i = (i + 1) & (RING - 1);
@@ -143,9 +148,10 @@ void scaleOurs(benchmark::State& state) {
 
 void scaleGlm(benchmark::State& state) {
     const auto a = arguments();
+    alignas(64) glm::mat4 t;
     int i = 0;
     for (auto _ : state) {
-        glm::mat4 t = glm::scale(glm::mat4(1.0f), glm::vec3(a[i], a[i + 1], a[i + 2]));
+        t = glm::scale(glm::mat4(1.0f), glm::vec3(a[i], a[i + 1], a[i + 2]));
         benchmark::DoNotOptimize(t);
         i = (i + 1) & (RING - 1);
     }
@@ -153,9 +159,9 @@ void scaleGlm(benchmark::State& state) {
 
 void frustumOurs(benchmark::State& state) {
     const auto a = arguments();
+    alignas(64) Transform4 t;
     int i = 0;
     for (auto _ : state) {
-        Transform4 t;
         t.setToFrustumMatrix(-a[i], a[i + 1], -a[i + 2], a[i + 3], a[i + 4], a[i + 5] + 20.0f);
         benchmark::DoNotOptimize(t);
         i = (i + 1) & (RING - 1);
@@ -164,10 +170,10 @@ void frustumOurs(benchmark::State& state) {
 
 void frustumGlm(benchmark::State& state) {
     const auto a = arguments();
+    alignas(64) glm::mat4 t;
     int i = 0;
     for (auto _ : state) {
-        glm::mat4 t =
-            glm::frustum(-a[i], a[i + 1], -a[i + 2], a[i + 3], a[i + 4], a[i + 5] + 20.0f);
+        t = glm::frustum(-a[i], a[i + 1], -a[i + 2], a[i + 3], a[i + 4], a[i + 5] + 20.0f);
         benchmark::DoNotOptimize(t);
         i = (i + 1) & (RING - 1);
     }
@@ -175,9 +181,9 @@ void frustumGlm(benchmark::State& state) {
 
 void orthoOurs(benchmark::State& state) {
     const auto a = arguments();
+    alignas(64) Transform4 t;
     int i = 0;
     for (auto _ : state) {
-        Transform4 t;
         t.setToOrthoMatrix(-a[i], a[i + 1], -a[i + 2], a[i + 3], a[i + 4], a[i + 5] + 20.0f);
         benchmark::DoNotOptimize(t);
         i = (i + 1) & (RING - 1);
@@ -186,9 +192,10 @@ void orthoOurs(benchmark::State& state) {
 
 void orthoGlm(benchmark::State& state) {
     const auto a = arguments();
+    alignas(64) glm::mat4 t;
     int i = 0;
     for (auto _ : state) {
-        glm::mat4 t = glm::ortho(-a[i], a[i + 1], -a[i + 2], a[i + 3], a[i + 4], a[i + 5] + 20.0f);
+        t = glm::ortho(-a[i], a[i + 1], -a[i + 2], a[i + 3], a[i + 4], a[i + 5] + 20.0f);
         benchmark::DoNotOptimize(t);
         i = (i + 1) & (RING - 1);
     }

@@ -139,14 +139,14 @@ void Transform4::postRotate(float degrees, float x, float y, float z) {
     *this = *this * rotation;
 }
 
-float Transform4::getRotationXYInRadians(float factor) {
+float Transform4::getRotationXYInRadians(float factor) const {
     const float v = math::Math::clamp(m[0] * factor, -1.0f, 1.0f);
     const float angle = static_cast<float>(std::acos(static_cast<double>(v)));
     if (m[1] < 0.0f) return static_cast<float>(math::Math::TWO_PI - angle);
     return angle;
 }
 
-float Transform4::getRotationXYInDegrees() { return std::atan2(m[1], m[0]) * RADIANS_TO_DEGREES; }
+float Transform4::getRotationXYInDegrees() const { return std::atan2(m[1], m[0]) * RADIANS_TO_DEGREES; }
 
 void Transform4::setEulerAngles(float aboutY, float aboutX, float aboutZ) {
     using math::Math;
@@ -167,7 +167,7 @@ void Transform4::setEulerAngles(float aboutY, float aboutX, float aboutZ) {
     m[11] = 0.0f;
 }
 
-void Transform4::getEulerAngles(float& aboutY, float& aboutX, float& aboutZ) {
+void Transform4::getEulerAngles(float& aboutY, float& aboutX, float& aboutZ) const {
     using math::Math;
     aboutX = Math::atan2(m[6], m[10]);
     aboutY = Math::atan2(-m[2], std::sqrt(m[0] * m[0] + m[1] * m[1]));

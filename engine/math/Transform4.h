@@ -228,14 +228,14 @@ public:
     // The rotation acts after the existing transform.
     void postRotate(float degrees, float x, float y, float z);
     // Radians in [0, 2 pi] of the rotation about z, from acos of m0 * factor.
-    float getRotationXYInRadians(float factor);
+    float getRotationXYInRadians(float factor) const;
     // Degrees in [-180, 180] of the rotation about z.
-    float getRotationXYInDegrees();
+    float getRotationXYInDegrees() const;
     // Rotation (radians) about x by aboutX first, then about y by aboutY, then about z by
     // aboutZ; sets elements 0 to 11 and keeps the translation and element 15.
     void setEulerAngles(float aboutY, float aboutX, float aboutZ);
     // The angles of setEulerAngles back from a pure rotation.
-    void getEulerAngles(float& aboutY, float& aboutX, float& aboutZ);
+    void getEulerAngles(float& aboutY, float& aboutX, float& aboutZ) const;
     // Replaces the matrix by its inverse; false, matrix unchanged, when it is singular or the
     // inverse is not finite.
     bool invert();

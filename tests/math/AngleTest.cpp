@@ -132,6 +132,10 @@ TEST(AngleTest, ComparisonsWrapDegreesButTakeFloatsAsRadians) {
     EXPECT_TRUE(a <= ten && a >= ten && !(a != ten) && !(a > ten));
     EXPECT_EQ(370.0f, a.degrees);
     EXPECT_TRUE(twenty > a);  // const forms
+    Angle fromRadians(Angle::PI);
+    EXPECT_TRUE(fromRadians == Angle::DEG_180);
+    EXPECT_FALSE(fromRadians.radiansNewer);  // the member form stored the converted degrees
+    EXPECT_EQ(180.0f, fromRadians.degrees);
 
     // A float is radians: 90 radians wrap to about 2.0354, above 90 degrees in radians.
     Angle right = degrees(90.0f);
@@ -164,6 +168,9 @@ TEST(AngleTest, ArithmeticTakesFloatsAsDegrees) {
     EXPECT_EQ(8100.0f, (Angle::DEG_90 * Angle::DEG_90).degrees);  // degree values multiply
     EXPECT_EQ(4.0f, (c / Angle::DEG_45).degrees);
     EXPECT_EQ(-180.0f, (-c).degrees);
+    Angle e = Angle::PI;
+    EXPECT_EQ(225.0f, (e + Angle::DEG_45).degrees);
+    EXPECT_FALSE(e.radiansNewer);
     EXPECT_EQ(225.0f, (a + Angle::DEG_45).degrees);
     EXPECT_EQ(4.0f, (a / Angle::DEG_45).degrees);
 
@@ -237,6 +244,10 @@ TEST(AngleTest, ClampOntoTheNearerEndOfAnArc) {
     r.degrees = 5.0f;
     r.clamp(lo, hi, 0);
     EXPECT_EQ(10.0f, r.degrees);
+    // An arc that does not cross 0 degrees, with the angle just before it.
+    float out = 0.0f;
+    EXPECT_TRUE(degrees(5.0f).clampWithinRange(degrees(10.0f), degrees(20.0f), &out));
+    EXPECT_EQ(10.0f, out);
     Angle n = degrees(740.0f);
     n.clamp(lo, hi, 1);
     EXPECT_EQ(10.0f, n.degrees);
@@ -250,6 +261,7 @@ TEST(AngleTest, RotateToTurnsTheShorterWay) {
         {10, 350, 0, 350},  {10, 350, 720, 350},
         {0, 370, 30, 370},  // snapping lands on the target's own value
         {10, 350, -5, 15},  // a negative step turns away
+        {10, 350, 20, 350},  // a step of exactly the remaining turn lands on the target
         {0, 180, 10, 10},   // exactly opposite keeps the sign of the raw difference
         {180, 0, 10, 170},
     };

@@ -69,6 +69,9 @@ TEST(Point2Test, AngleRelativeToEastGrowsTowardNegativeY) {
         SCOPED_TRACE(c.degrees);
         EXPECT_FLOAT_EQ(c.degrees, c.direction.getAngleRelativeToEast());
     }
+    // The degrees are formed in double and rounded once.
+    EXPECT_EQ(53.1301003f, Point2(0.6f, -0.8f).getAngleRelativeToEast());
+    EXPECT_EQ(253.739792f, Point2(-0.28f, 0.96f).getAngleRelativeToEast());
     EXPECT_TRUE(std::isnan(Point2(2.0f, 0.0f).getAngleRelativeToEast()));  // not a unit vector
 }
 
@@ -78,6 +81,7 @@ TEST(Point2Test, LargeAngleIsTheCounterClockwiseTurn) {
     EXPECT_EQ(1.5707963705062866f, east.getLargeAngle(Point2(0.0f, 1.0f)));
     // The cosine is limited to [-1, 1] before acos: a slightly long vector still gives 0.
     EXPECT_EQ(0.0f, east.getLargeAngle(Point2(1.0001f, 0.0f)));
+    EXPECT_EQ(3.14159274f, east.getLargeAngle(Point2(-1.0001f, 0.0f)));
 }
 
 TEST(Point2Test, NormalizeLeavesZeroAlone) {

@@ -133,6 +133,14 @@ TEST(Point3Test, RotateAboutAnAxis) {
         p.rotate(degrees(c.degrees), c.axis, c.through);
         expectNear(c.expected, p);
     }
+    // Off-axis turns, to the last bit: the formula's terms in their written order.
+    Point3 general(1, 2, 3);
+    general.rotate(degrees(30), Point3(1, 2, 2), Point3(0.5f, -1, 2));
+    expectPoint({0.392877579f, 1.85113931f, 3.4524219f}, general);
+    Point3 backward(-2, 0.5f, 4);
+    backward.rotate(degrees(-75), Point3(0, 3, 4));
+    expectPoint({-2.44948983f, 3.23137093f, 1.95147181f}, backward);
+
     // The rounded cosine is not snapped: x keeps its tiny remainder.
     Point3 p(1, 0, 0);
     p.rotate(degrees(90), Point3(0, 0, 1));

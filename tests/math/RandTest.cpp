@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <set>
 
@@ -42,6 +43,12 @@ TEST(RandTest, FloatRangeTakesTheEndsInEitherOrder) {
         EXPECT_LE(v, 3.0f);
     }
     EXPECT_EQ(2.0f, tarv_rand_in_range_f(2.0f, 2.0f));
+
+    // The C library's next value as a float, times 2^-31 in float, scales the range.
+    std::srand(42);
+    const float r = static_cast<float>(std::rand());
+    std::srand(42);
+    EXPECT_EQ(-1.5f + 4.0f * (r * 4.656612873077393e-10f), tarv_rand_in_range_f(2.5f, -1.5f));
 }
 
 TEST(RandTest, SecondsToMilliseconds) {

@@ -97,6 +97,10 @@ TEST(Transform4RotationTest, ReadingTheTurnAboutZ) {
     Transform4 half;
     half.setToRotateMartix2D(180);
     EXPECT_EQ(180.0f, half.getRotationXYInDegrees());
+    // Below the x axis: 2 pi minus the arc cosine; degrees from the float arc tangent.
+    const Transform4 turned = rotation(200, 0, 0, 1);
+    EXPECT_EQ(4.22327232f, turned.getRotationXYInRadians(0.5f));
+    EXPECT_EQ(-159.999985f, turned.getRotationXYInDegrees());
     // The factor scales m0 before the clamp to [-1, 1].
     Transform4 scaled;
     scaled.setToScaleMartix(3, 3, 1);
@@ -132,6 +136,20 @@ TEST(Transform4RotationTest, EulerAngles) {
     for (int i = 0; i < 12; ++i) EXPECT_NEAR(product.m[i], t.m[i], 1e-5f) << i;
 }
 
+TEST(Transform4RotationTest, EulerAnglesToTheLastBit) {
+    Transform4 t = translation(1, 2, 3);
+    t.m[15] = 4;
+    t.setEulerAngles(1.47f, -2.79f, -1.05f);
+    expectElements({0.0500684381f, -0.0872850642f, -0.994924366f, 0, -0.984849334f, -0.169913739f,
+                    -0.0346548371f, 0, -0.166026443f, 0.981585741f, -0.0944699645f, 0, 1, 2, 3, 4},
+                   t);
+    float aboutY = 9, aboutX = 9, aboutZ = 9;
+    t.getEulerAngles(aboutY, aboutX, aboutZ);
+    EXPECT_EQ(1.47f, aboutY);
+    EXPECT_EQ(-2.79f, aboutX);
+    EXPECT_EQ(-1.05f, aboutZ);
+}
+
 TEST(Transform4RotationTest, InverseOfAffineAndProjectiveMatrices) {
     struct Case {
         Transform4 matrix, inverse;
@@ -151,6 +169,23 @@ TEST(Transform4RotationTest, InverseOfAffineAndProjectiveMatrices) {
         EXPECT_TRUE(t.invert());
         expectElements(c.inverse.m, t);
     }
+
+    // Row exchanges at every pivot, rounding everywhere: the elimination order shows in the bits.
+    Transform4 general(0.5f, 4, -2, 1, 3, -1, 7, 2, -6, 2, 0.25f, 5, 1, 8, -3, -4);
+    ASSERT_TRUE(general.invert());
+    expectElements({0.259047598f, 0.040634919f, -0.139682531f, -0.0895237997f, 0.0469841324f,
+                    0.0531216972f, 0.0465608425f, 0.0965079367f, -0.190476194f, 0.126984134f,
+                    0.0634920597f, 0.095238097f, 0.301587313f, 0.0211640242f, 0.0105820103f,
+                    -0.150793657f},
+                   general);
+    // The largest entry of each column sits in the last row: every exchange is taken.
+    Transform4 reversed(1, 2, 3, 11, 2, 3, 10, 1, 3, 9, 1, 2, 8, 1, 2, 3);
+    ASSERT_TRUE(reversed.invert());
+    expectElements({-0.0347672403f, -0.0162050668f, -0.0017678258f, 0.134060115f, -0.00972304214f,
+                    -0.000294637808f, 0.118149683f, -0.0430170894f, 0.000294637954f,
+                    0.106069528f, -0.033883322f, -0.0138479676f, 0.0957572237f, -0.0274012946f,
+                    -0.0120801423f, -0.000589275674f},
+                   reversed);
 
     // A general matrix times its inverse is the identity up to rounding.
     const Transform4 mixed(2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53);

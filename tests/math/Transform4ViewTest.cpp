@@ -96,6 +96,18 @@ TEST(Transform4ViewTest, LookAtAndBillboard) {
     t.setToBillboard(&position, &below, &up);
     expectElements({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1}, t);
 
+    // An oblique camera, to the last bit.
+    Point3 behind(-1.2f, 1.8f, -3.8f), lowTarget(-1, 0.5f, -0.25f);
+    t.setToLookAt(&behind, &lowTarget, &up);
+    expectElements({-0.998416781f, 0.0193150546f, -0.0528286025f, 0, 0, 0.939194381f, 0.343385816f,
+                    0, 0.0562488437f, 0.342842132f, -0.937707484f, 0, -0.984354615f,
+                    -0.364571691f, -4.2447772f, 1},
+                   t);
+    t.setToBillboard(&behind, &lowTarget, &up);
+    expectElements({-0.998416781f, 0, 0.0562488437f, 0, 0.0193150546f, 0.939194381f, 0.342842132f,
+                    0, -0.0528286025f, 0.343385816f, -0.937707484f, 0, -1.2f, 1.8f, -3.8f, 1},
+                   t);
+
     // A zero direction leaves zero vectors and no NaN.
     t.setToLookAt(&eye, &eye, &up);
     expectElements({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -0.0f, -0.0f, -0.0f, 1}, t);

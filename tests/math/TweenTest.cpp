@@ -59,6 +59,38 @@ TEST(TweenTest, CurveValuesInsideAndBeyondTheRange) {
     EXPECT_EQ(1.412214756011963f, EaseInOutSin(1, 3, 0.3f));
 }
 
+TEST(TweenTest, CurvesToTheLastBit) {
+    // From -1.7 to 4.3 at t = 0.3 and t = 0.8 (both branches of the in-out forms): the sine
+    // curves formed in double and rounded once, the powers multiplied left to right in float.
+    struct Case {
+        TweenFn function;
+        float early, late;
+    } cases[] = {
+        {Linear, 0.100000024f, 3.10000014f},
+        {EaseInSin, 1.02394307f, 4.00633907f},
+        {EaseOutSin, -1.0460391f, 2.44589806f},
+        {EaseInOutSin, -0.46335572f, 3.72705102f},
+        {SinPi, 3.15410209f, 1.8267113f},
+        {EaseInQuad, -1.16000009f, 2.1400001f},
+        {EaseOutQuad, 1.36000013f, 4.06000042f},
+        {EaseInOutQuad, -0.620000005f, 3.81999993f},
+        {EaseInCubic, -1.53799999f, 1.37200022f},
+        {EaseOutCubic, 2.24199986f, 4.25199986f},
+        {EaseInOutCubic, -1.05200005f, 4.1079998f},
+        {EaseInQuart, -1.65140009f, 0.757600307f},
+        {EaseOutQuart, 2.85939956f, 4.29039955f},
+        {EaseInOutQuart, -1.31120002f, 4.22319984f},
+        {EaseInQuint, -1.68542004f, 0.26608026f},
+        {EaseOutQuint, 3.29157996f, 4.29807949f},
+        {EaseInOutQuint, -1.46671999f, 4.26928043f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(c.early, c.function(-1.7f, 4.3f, 0.3f));
+        EXPECT_EQ(c.late, c.function(-1.7f, 4.3f, 0.8f));
+    }
+}
+
 TEST(TweenTest, AbsoluteAndSinPi) {
     EXPECT_EQ(7.0f, Absolute(2, 7, 0));
     EXPECT_EQ(7.0f, Absolute(2, 7, -5));
