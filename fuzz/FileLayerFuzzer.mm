@@ -20,25 +20,7 @@ namespace {
 
 const char* const FILE_NAME = "fuzz.bin";
 
-// The file as a reader should see it: content, position and the sticky flag.
-struct Model {
-    const uint8_t* content;
-    size_t size;
-    size_t position;
-    bool error;
-
-    // A read of width bytes: the bytes that came fill the low-order positions; fewer than width
-    // sets the flag; nothing is read once it is set.
-    uint64_t read(size_t width) {
-        if (error) return 0;
-        size_t available = position < size ? std::min(width, size - position) : 0;
-        uint64_t value = 0;
-        for (size_t i = 0; i < available; ++i) value |= static_cast<uint64_t>(content[position + i]) << (8 * i);
-        position += available;
-        if (available < width) error = true;
-        return value;
-    }
-};
+using Model = fuzzsupport::FileModel;
 
 // The file's state must match the model's after every operation.
 void expectInStep(velmar::_tarv_file_t* file, const Model& model) {

@@ -44,6 +44,26 @@ void expectKeptText(Text& text, int capacity, int count, const std::vector<uint1
     expect(text[kept] == 0, "a string read left its text unterminated");
 }
 
+// The bytes of a file as the file layer's typed reads must see them: little-endian values, a
+// read that gets fewer bytes than its width fills the low-order positions and sets the sticky
+// flag, and nothing is read once the flag is set.
+struct FileModel {
+    const uint8_t* content;
+    size_t size;
+    size_t position;
+    bool error;
+
+    uint64_t read(size_t width) {
+        if (error) return 0;
+        const size_t available = position < size ? std::min(width, size - position) : 0;
+        uint64_t value = 0;
+        for (size_t i = 0; i < available; ++i) value |= static_cast<uint64_t>(content[position + i]) << (8 * i);
+        position += available;
+        if (available < width) error = true;
+        return value;
+    }
+};
+
 // A unit as the narrow readers keep it: its low byte.
 inline char lowByte(uint16_t unit) { return static_cast<char>(unit & 0xFF); }
 

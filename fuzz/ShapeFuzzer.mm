@@ -20,23 +20,7 @@ namespace {
 
 const char* const FILE_NAME = "shape.bin";
 
-// The file as a reader should see it.
-struct Model {
-    const uint8_t* content;
-    size_t size;
-    size_t position;
-    bool error;
-
-    uint32_t read32() {
-        if (error) return 0;
-        const size_t available = position < size ? std::min<size_t>(4, size - position) : 0;
-        uint32_t value = 0;
-        for (size_t i = 0; i < available; ++i) value |= static_cast<uint32_t>(content[position + i]) << (8 * i);
-        position += available;
-        if (available < 4) error = true;
-        return value;
-    }
-};
+using Model = fuzzsupport::FileModel;
 
 // What one record leaves in a shape that held type and radius before.
 struct Expected {
@@ -50,18 +34,18 @@ Expected readRecord(Model& model, const Expected& before) {
     Expected e = before;
     e.count = 0;
     e.verts.clear();
-    e.type = static_cast<int32_t>(model.read32());
+    e.type = static_cast<int32_t>(model.read(4));
     if (e.type == 1) {
-        e.radius = model.read32();
-        e.verts.push_back(model.read32());
-        e.verts.push_back(model.read32());
+        e.radius = static_cast<uint32_t>(model.read(4));
+        e.verts.push_back(static_cast<uint32_t>(model.read(4)));
+        e.verts.push_back(static_cast<uint32_t>(model.read(4)));
         return e;
     }
-    const int32_t n = static_cast<int32_t>(model.read32());
+    const int32_t n = static_cast<int32_t>(model.read(4));
     const size_t left = model.position < model.size ? model.size - model.position : 0;
     if (n <= 0 || 8 * static_cast<uint64_t>(n) > left) return e;
     e.count = n;
-    for (int32_t i = 0; i < 2 * n; ++i) e.verts.push_back(model.read32());
+    for (int32_t i = 0; i < 2 * n; ++i) e.verts.push_back(static_cast<uint32_t>(model.read(4)));
     return e;
 }
 
