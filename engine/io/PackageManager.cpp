@@ -76,8 +76,7 @@ bool PackageManager::openPackage(const char* path, int* id, unsigned char forceN
 
 bool PackageManager::closePackage(int* id) {
     if (id == nullptr || *id == -1) return false;
-    auto package = std::find_if(m_packages.begin(), m_packages.end(),
-                                [id](const PackageDef& candidate) { return candidate.id == *id; });
+    auto package = findPackage(*id);
     if (package == m_packages.end()) return false;
     if (--package->openCount <= 0) {
         closeFilesUsingPackage(&*package);
@@ -99,10 +98,12 @@ void PackageManager::refreshPackages() {
     for (const auto& [oldId, path] : open) {
         int newId = -1;
         if (!openPackage(path.c_str(), &newId, 1)) continue;
-        auto old = std::find_if(m_packages.begin(), m_packages.end(),
-                                [oldId = oldId](const PackageDef& package) { return package.id == oldId; });
-        PackageDef* fresh = getPackageWithId(newId);
-        remapFilesUsingPackage(&*old, fresh);
+        auto old = findPackage(oldId);
+        auto fresh = findPackage(newId);
+        // Unless its priority changed, the new package takes the old one's place: opening put it
+        // first among its equals, which would swap which of them answers.
+        if (fresh->manifest->priority == old->manifest->priority) m_packages.splice(old, m_packages, fresh);
+        remapFilesUsingPackage(&*old, &*fresh);
         fresh->id = oldId;
         fresh->openCount = old->openCount;
         for (PackageFile* file : m_files)
@@ -220,9 +221,12 @@ void PackageManager::remapFilesUsingPackage(const PackageDef* from, const Packag
 // ---- Look-ups ----
 
 PackageDef* PackageManager::getPackageWithId(int id) {
-    for (PackageDef& package : m_packages)
-        if (package.id == id) return &package;
-    return nullptr;
+    auto package = findPackage(id);
+    return package == m_packages.end() ? nullptr : &*package;
+}
+
+std::list<PackageDef>::iterator PackageManager::findPackage(int id) {
+    return std::find_if(m_packages.begin(), m_packages.end(), [id](const PackageDef& package) { return package.id == id; });
 }
 
 int PackageManager::getOpenFileCountForPackage(int id) const {

@@ -81,8 +81,9 @@ public:
     // Moves the files of one package to the same entries of another, each starting over at the
     // entry's beginning; a file whose entry the other lacks is dropped.
     void remapFilesUsingPackage(const PackageDef* from, const PackageDef* to);
-    // Opens every package again (to pick up a changed file): the new one keeps the old id and open
-    // count and takes its files over. A package that does not open again stays as it was.
+    // Opens every package again (to pick up a changed file): the new one keeps the old id, open
+    // count and place among the packages, and takes its files over; a changed priority places it
+    // as a newly opened package. A package that does not open again stays as it was.
     void refreshPackages();
 
     PackageDef* getPackageWithId(int id);             // null when not open
@@ -92,6 +93,7 @@ public:
 private:
     PackageFile* makeEntry(const PackageDef& package, const std::string& path, int hash, uint64_t size);
     void removePackage(std::list<PackageDef>::iterator package);
+    std::list<PackageDef>::iterator findPackage(int id);  // end() when not open
 
     std::vector<PackageFile*> m_files;  // registered, in order of registration
     std::list<PackageDef> m_packages;   // by priority; a list, so records stay where they are

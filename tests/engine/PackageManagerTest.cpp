@@ -359,6 +359,28 @@ TEST_F(PackageTest, RefreshPicksUpAChangedPackageUnderTheSameId) {
     EXPECT_EQ(2, manager().getOpenFileCountForPackage(id));
 }
 
+TEST_F(PackageTest, RefreshKeepsTheOrderOfThePackages) {
+    writeAndOpen("nine.pak", 9, {{"top", text("nine")}});
+    const int olderFive = writeAndOpen("five-a.pak", 5, {{"shared", text("older")}});
+    writeAndOpen("one.pak", 1, {{"shared", text("one")}});
+    const int newerFive = writeAndOpen("five-b.pak", 5, {{"shared", text("newer")}});
+    for (int refresh = 1; refresh <= 3; ++refresh) {
+        SCOPED_TRACE(refresh);
+        manager().refreshPackages();
+        PackageFile* shared = keep(PackageIO::openPackageFile("shared"));
+        ASSERT_NE(nullptr, shared);
+        EXPECT_EQ(newerFive, shared->packageId);
+        EXPECT_EQ(text("newer"), readAll(shared));
+        // The newer five then stays open as it was while the others open again around it.
+        if (refresh == 2) std::filesystem::remove(saved("five-b.pak"));
+    }
+    int closing = newerFive;
+    ASSERT_TRUE(manager().closePackage(&closing));
+    PackageFile* shared = keep(PackageIO::openPackageFile("shared"));
+    ASSERT_NE(nullptr, shared);
+    EXPECT_EQ(olderFive, shared->packageId) << "the older five still comes before the one";
+}
+
 TEST_F(PackageTest, UnregisteredEntryOfARefreshedPackageReadsNothingStale) {
     writeAndOpen("game.pak", 0, {{"a", text("old entry")}});
     PackageFile* loose = manager().openPackagedFile("a");
