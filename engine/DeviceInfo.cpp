@@ -1,6 +1,7 @@
 #include "engine/DeviceInfo.h"
 #include "engine/VersionNumber.h"
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <strings.h>
 
@@ -197,10 +198,12 @@ void DeviceInfo::setRenderTargetScale(float x, float y) { renderTargetScale = Re
 
 const DeviceInfo::AssetBundleInfo& DeviceInfo::initAssetBundleInfo(float base, float medium, float large) {
     float width = orientedScreenWidth;
-    if (width < medium) {
+    // Any number that is not a number chooses the extra large folder, whatever the others say.
+    const bool ordered = !std::isnan(width) && !std::isnan(base) && !std::isnan(medium) && !std::isnan(large);
+    if (ordered && width < medium) {
         assetBundleInfo.folder = "screen-med/";
         assetBundleInfo.scale = 1.0f;
-    } else if (width >= medium && width < large) {
+    } else if (ordered && width < large) {
         assetBundleInfo.folder = "screen-large/";
         assetBundleInfo.scale = medium / base;
     } else {

@@ -138,6 +138,25 @@ TEST_F(DeviceInfoTest, AssetFolderFollowsTheOrientedWidth) {
     EXPECT_EQ(simulation.height, 375.0f);
 }
 
+TEST_F(DeviceInfoTest, AThresholdThatIsNotANumberChoosesTheExtraLargeFolder) {
+    struct Case {
+        float base, medium, large;
+        float scale;  // large / base
+    } cases[] = {{NAN, 960, 1536, NAN}, {480, NAN, 1536, 3.2f}, {480, 960, NAN, NAN}, {NAN, NAN, NAN, NAN}};
+    for (const Case& c : cases) {
+        for (float width : {640.0f, 1334.0f, 2048.0f}) {
+            SCOPED_TRACE(testing::Message() << c.base << " " << c.medium << " " << c.large << " at " << width);
+            DeviceInfo::orientedScreenWidth = width;
+            const DeviceInfo::AssetBundleInfo& info = DeviceInfo::initAssetBundleInfo(c.base, c.medium, c.large);
+            EXPECT_EQ(info.folder, "screen-xlarge/");
+            if (std::isnan(c.scale))
+                EXPECT_TRUE(std::isnan(info.scale)) << info.scale;
+            else
+                EXPECT_EQ(info.scale, c.scale);
+        }
+    }
+}
+
 TEST_F(DeviceInfoTest, LanguageOverrideCodesAndInfo) {
     sim::setPreferredLanguages({"fr-FR"});
     DeviceInfo::setLanguageOverride(DeviceInfo::LANG_DE);
