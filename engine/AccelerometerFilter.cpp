@@ -28,7 +28,9 @@ AccelerationFilterFields::AccelerationFilterFields() : filterConstant(filterCons
 
 void AccelerationFilterFields::setFilterConstant(double rate, double cutoff) {
     if (!(rate > 0) || !(cutoff > 0)) return;
-    filterConstant = filterConstantOf(rate, cutoff);
+    // An infinite or vanishing rate and cut-off can make 0/0 or inf/inf: every output would be NaN.
+    const double constant = filterConstantOf(rate, cutoff);
+    if (std::isfinite(constant)) filterConstant = constant;
 }
 
 double AccelerationFilterFields::adaptiveWeight(double sx, double sy, double sz) const {

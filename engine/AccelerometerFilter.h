@@ -29,7 +29,7 @@ struct AccelerationFilterFields : AccelerationValue {
 
     AccelerationFilterFields();
     // (1/rate) / (1/rate + 1/cutoff) for a sample rate and a cut-off frequency in Hz; a rate or
-    // cut-off of 0 or below is refused.
+    // cut-off of 0 or below, or a pair whose constant is not finite, is refused.
     void setFilterConstant(double rate, double cutoff);
     void setAccelerometerMinStep(float step) { minStep = step; }
     void setAccelerometerNoiseAttenuation(float attenuation) { noiseAttenuation = attenuation; }

@@ -27,6 +27,35 @@ TEST(AccelerometerFilterTest, DefaultConstantIsTheOneOfSixtyHertzAndFiveHertzCut
     }
 }
 
+TEST(AccelerometerFilterTest, ASettingWhoseConstantIsNotFiniteIsIgnored) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double tiny = 1e-310;  // its reciprocal overflows
+    struct Case {
+        double rate, cutoff;
+    } cases[] = {{inf, inf}, {tiny, 5}, {tiny, tiny}, {tiny, inf}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << ", " << c.cutoff);
+        LowpassFilter low;
+        HighpassFilter high;
+        low.setFilterConstant(c.rate, c.cutoff);
+        high.setFilterConstant(c.rate, c.cutoff);
+        EXPECT_EQ(low.filterConstant, K);
+        EXPECT_EQ(high.filterConstant, K);
+        low.addAcceleration(13, 0, 0);
+        high.addAcceleration(1, 0, 0);
+        EXPECT_DOUBLE_EQ(low.x, 13 * K);
+        EXPECT_DOUBLE_EQ(high.x, K);
+    }
+    // Extremes whose constant is finite still count: no time between samples, or no cut-off.
+    LowpassFilter low;
+    low.setFilterConstant(inf, 5);
+    EXPECT_EQ(low.filterConstant, 0.0);
+    low.setFilterConstant(60, tiny);
+    EXPECT_EQ(low.filterConstant, 0.0);
+    low.setFilterConstant(60, inf);
+    EXPECT_EQ(low.filterConstant, 1.0);
+}
+
 TEST(AccelerometerFilterTest, LowpassFollowsAStepSlowly) {
     LowpassFilter low;
     low.addAcceleration(13, 0, 0);
