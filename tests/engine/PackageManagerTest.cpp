@@ -90,6 +90,32 @@ TEST_F(PackageTest, FirstOfTwoEqualHashesWins) {
     EXPECT_EQ(text("first"), readAll(file));
 }
 
+TEST_F(PackageTest, FirstOfEqualHashesWinsInALargeTable) {
+    // Paths of the same length built from the blocks "Aa" and "BB" share a hash: 10 groups of 8,
+    // listed in a scattered order so that sorting the table has equal hashes to keep in order.
+    std::vector<std::string> paths;
+    for (char prefix = 'a'; prefix < 'a' + 10; ++prefix) {
+        for (int blocks = 0; blocks < 8; ++blocks) {
+            std::string path(1, prefix);
+            for (int bit = 0; bit < 3; ++bit) path += blocks & (1 << bit) ? "BB" : "Aa";
+            paths.push_back(path);
+        }
+    }
+    std::vector<Entry> entries;
+    for (size_t k = 0; k < paths.size(); ++k) {
+        const std::string& path = paths[k * 37 % paths.size()];
+        entries.push_back({path, text(path)});
+    }
+    writeAndOpen("collisions.pak", 0, entries);
+    for (const std::string& path : paths) {
+        auto first = std::find_if(entries.begin(), entries.end(),
+                                  [&path](const Entry& entry) { return hashOf(entry.path) == hashOf(path); });
+        PackageFile* file = keep(PackageIO::openPackageFile(path.c_str()));
+        ASSERT_NE(nullptr, file) << path;
+        EXPECT_EQ(first->body, readAll(file)) << path << " is served by the first of its hash, " << first->path;
+    }
+}
+
 // ---- Which package answers ----
 
 TEST_F(PackageTest, PackagesAnswerInPriorityOrderNewestFirstAmongEquals) {
@@ -245,6 +271,30 @@ TEST_F(PackageTest, ClosingAPackageDropsItsFiles) {
     PackageIO::close(b);
 }
 
+TEST_F(PackageTest, ClosingAPackageKeepsTheOtherFilesInTheirOrder) {
+    const int closed = writeAndOpen("closed.pak", 0, {{"c1", text("1")}, {"c2", text("2")}});
+    writeAndOpen("kept.pak", 0, {{"k1", text("1")}, {"k2", text("2")}});
+    ByteWriter().u8(1).writeTo(saved("plain-1.bin"));
+    ByteWriter().u8(2).writeTo(saved("plain-2.bin"));
+    std::vector<PackageFile*> others;
+    std::vector<PackageFile*> dropped;
+    for (const char* path : {"plain-1.bin", "c1", "k1", "c2", "k2", "plain-2.bin"}) {
+        PackageFile* file = PackageIO::open(path);
+        ASSERT_NE(nullptr, file) << path;
+        (path[0] == 'c' ? dropped : others).push_back(file);
+    }
+    for (PackageFile* file : others) keep(file);
+
+    int closing = closed;
+    ASSERT_TRUE(manager().closePackage(&closing));
+    for (size_t i = 0; i < others.size(); ++i)
+        EXPECT_EQ(static_cast<int>(i), manager().getIndexForFileHandle(others[i]->handle)) << "file " << i;
+    for (PackageFile* file : dropped) {
+        EXPECT_EQ(PackageManager::DEREFERENCED_PACKAGE_FILE_HANDLE, file->handle);
+        PackageIO::close(file);
+    }
+}
+
 TEST_F(PackageTest, CloseFreesUnregisteredFilesToo) {
     writeAndOpen("game.pak", 0, {{"a", text("abc")}});
     ByteWriter().u8(1).writeTo(saved("plain.bin"));
@@ -255,6 +305,29 @@ TEST_F(PackageTest, CloseFreesUnregisteredFilesToo) {
     EXPECT_EQ(-1, manager().getIndexForFileHandle(entry->handle));
     manager().closeFile(entry);
     manager().closeFile(raw);
+}
+
+TEST_F(PackageTest, AManagerClosesItsPackagesWhenDestroyed) {
+    // Each package file left open would also be a leak of its file record.
+    auto openDescriptors = [] {
+        auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+        return std::distance(begin(entries), end(entries));
+    };
+    package(0, {{"a", text("abc")}}).writeTo(saved("first.pak"));
+    package(3, {{"b", text("de")}}).writeTo(saved("second.pak"));
+    const auto before = openDescriptors();
+    {
+        PackageManager own;
+        int first = -1, second = -1, again = -1;
+        ASSERT_TRUE(own.openPackage("first.pak", &first));
+        ASSERT_TRUE(own.openPackage("second.pak", &second));
+        ASSERT_TRUE(own.openPackage("first.pak", &again, 1));
+        PackageFile* entry = own.openPackagedFile("a", 1);
+        ASSERT_NE(nullptr, entry);
+        own.closeFile(entry);
+        EXPECT_EQ(before + 3, openDescriptors());
+    }
+    EXPECT_EQ(before, openDescriptors());
 }
 
 // ---- Broken packages ----
