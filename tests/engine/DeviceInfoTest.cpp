@@ -65,32 +65,66 @@ TEST_F(DeviceInfoTest, InitDataSettlesTheFacts) {
     EXPECT_EQ(DeviceInfo::getMajorOSVersion(), 0);
 }
 
+// Each device type's name, manufacturer and family.
+struct TypeFacts {
+    const char* name;
+    const char* manufacturer;
+    int family;
+};
+const TypeFacts TYPES[27] = {
+    {"UNKNOWN", "APPLE", 0},      {"IPHONE", "APPLE", 1},       {"IPHONE-3G", "APPLE", 1},
+    {"IPHONE-3GS", "APPLE", 1},   {"IPHONE-4", "APPLE", 1},     {"IPHONE-4", "APPLE", 1},
+    {"IPHONE-4S", "APPLE", 1},    {"IPHONE-5", "APPLE", 1},     {"IPHONE-5C", "APPLE", 1},
+    {"IPHONE-5S", "APPLE", 1},    {"IPHONE-6", "UNKNOWN", 1},   {"IPHONE-6PLUS", "UNKNOWN", 1},
+    {"IPODTOUCH-1G", "APPLE", 1}, {"IPODTOUCH-2G", "APPLE", 1}, {"IPODTOUCH3G", "APPLE", 1},
+    {"IPODTOUCH-4G", "APPLE", 1}, {"IPODTOUCH-5G", "APPLE", 1}, {"IPAD", "APPLE", 2},
+    {"IPAD-2", "APPLE", 2},       {"IPAD-3", "APPLE", 2},       {"IPAD-4", "APPLE", 2},
+    {"IPADMINI-1G", "APPLE", 2},  {"IPADMINI-2G", "APPLE", 2},  {"IPADMINI-3G", "APPLE", 2},
+    {"IPADAIR", "APPLE", 2},      {"IPADAIR-2", "APPLE", 2},    {"SIMULATOR", "APPLE", 0},
+};
+
 TEST_F(DeviceInfoTest, HardwareModelsMapToTypes) {
     struct Case {
         const char* model;
         int type;
-        const char* name;
-        int family;
     } cases[] = {
-        {"iPhone1,1", 1, "IPHONE", 1},      {"iPhone3,1", 4, "IPHONE-4", 1},     {"iPhone3,3", 5, "IPHONE-4", 1},
-        {"iPhone4,1", 6, "IPHONE-4S", 1},   {"iPhone5,4", 8, "IPHONE-5C", 1},    {"iPhone7,1", 11, "IPHONE-6PLUS", 1},
-        {"iPod3,1", 14, "IPODTOUCH3G", 1},  {"iPod5,1", 16, "IPODTOUCH-5G", 1},  {"iPad2,4", 18, "IPAD-2", 2},
-        {"iPad3,4", 20, "IPAD-4", 2},       {"iPad4,2", 24, "IPADAIR", 2},       {"iPad5,4", 25, "IPADAIR-2", 2},
-        {"iPad2,7", 21, "IPADMINI-1G", 2},  {"iPad4,5", 22, "IPADMINI-2G", 2},   {"iPad4,9", 23, "IPADMINI-3G", 2},
-        {"x86_64", 26, "SIMULATOR", 0},     {"i386", 26, "SIMULATOR", 0},
+        {"iPhone1,1", 1},  {"iPhone1,2", 2},  {"iPhone2,1", 3},  {"iPhone3,1", 4},  {"iPhone4,1", 6},
+        {"iPhone3,3", 5},  {"iPhone5,1", 7},  {"iPhone5,2", 7},  {"iPhone5,3", 8},  {"iPhone5,4", 8},
+        {"iPhone6,1", 9},  {"iPhone6,2", 9},  {"iPhone7,2", 10}, {"iPhone7,1", 11}, {"iPod1,1", 12},
+        {"iPod2,1", 13},   {"iPod3,1", 14},   {"iPod4,1", 15},   {"iPod5,1", 16},   {"iPad1,1", 17},
+        {"iPad2,1", 18},   {"iPad2,2", 18},   {"iPad2,3", 18},   {"iPad2,4", 18},   {"iPad3,1", 19},
+        {"iPad3,2", 19},   {"iPad3,3", 19},   {"iPad3,4", 20},   {"iPad3,5", 20},   {"iPad3,6", 20},
+        {"iPad4,1", 24},   {"iPad4,2", 24},   {"iPad4,3", 24},   {"iPad5,3", 25},   {"iPad5,4", 25},
+        {"iPad2,5", 21},   {"iPad2,6", 21},   {"iPad2,7", 21},   {"iPad4,4", 22},   {"iPad4,5", 22},
+        {"iPad4,7", 23},   {"iPad4,8", 23},   {"iPad4,9", 23},   {"i386", 26},      {"x86_64", 26},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
+        DeviceInfo::deviceType = DeviceInfo::DEVICE_UNKNOWN;  // so that a model left out cannot pass
         sim::setHardwareModel(c.model);
         DeviceInfo::updateDeviceType();
         EXPECT_EQ(DeviceInfo::getDeviceType(), c.type);
-        EXPECT_STREQ(DeviceInfo::getDeviceTypeString(DeviceInfo::getDeviceType()), c.name);
-        EXPECT_EQ(DeviceInfo::getDeviceFamily(), c.family);
+        EXPECT_STREQ(DeviceInfo::getDeviceTypeString(DeviceInfo::getDeviceType()), TYPES[c.type].name);
+        EXPECT_EQ(DeviceInfo::getDeviceFamily(), TYPES[c.type].family);
     }
     // An unknown model leaves the type as it was.
     sim::setHardwareModel("iPhone8,1");
     DeviceInfo::updateDeviceType();
     EXPECT_EQ(DeviceInfo::getDeviceType(), DeviceInfo::DEVICE_SIMULATOR);
+}
+
+TEST_F(DeviceInfoTest, EveryTypeHasItsNameManufacturerAndFamily) {
+    for (int t = 0; t < 27; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_STREQ(DeviceInfo::getDeviceTypeString(type(t)), TYPES[t].name);
+        EXPECT_STREQ(DeviceInfo::getDeviceManufacturerString(type(t)), TYPES[t].manufacturer);
+        DeviceInfo::deviceType = type(t);
+        EXPECT_EQ(DeviceInfo::getDeviceFamily(), TYPES[t].family);
+        // A name names the first type that has it.
+        int first = 0;
+        while (std::string(TYPES[first].name) != TYPES[t].name) ++first;
+        EXPECT_EQ(DeviceInfo::getDeviceType(TYPES[t].name), first);
+    }
 }
 
 TEST_F(DeviceInfoTest, TypeTablesAnswerUnknownOutsideTheirRange) {
