@@ -101,6 +101,35 @@ TEST(AccelerometerFilterTest, AdaptiveModeWeighsTheChangeOfMagnitude) {
     EXPECT_DOUBLE_EQ(still.x, 0.01f * (K / 3));
 }
 
+TEST(AccelerometerFilterTest, AdaptiveModeBlendsAChangeOfOneToTwoSteps) {
+    // From output 0, a sample of magnitude m on any axes is m / 0.02 - 1 of the way from the
+    // steady weights (d = 0) to the moving ones (d = 1), with the default minimum step.
+    struct Case {
+        float x, y, z;
+        double d;
+    } cases[] = {
+        {0.025f, 0, 0, 0.25},     {0, 0.03f, 0, 0.5},        {0, 0, 0.035f, 0.75},
+        {0, 0.018f, 0.024f, 0.5}, {0.021f, 0, 0.028f, 0.75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.z);
+        LowpassFilter low;
+        low.adaptive = true;
+        low.addAcceleration(c.x, c.y, c.z);
+        const double lowConstant = c.d * K + (1 - c.d) * K / 3;
+        EXPECT_NEAR(low.x, c.x * lowConstant, 1e-10);
+        EXPECT_NEAR(low.y, c.y * lowConstant, 1e-10);
+        EXPECT_NEAR(low.z, c.z * lowConstant, 1e-10);
+        HighpassFilter high;
+        high.adaptive = true;
+        high.addAcceleration(c.x, c.y, c.z);
+        const double highConstant = (1 - c.d) * K + c.d * K / 3;
+        EXPECT_NEAR(high.x, c.x * highConstant, 1e-10);
+        EXPECT_NEAR(high.y, c.y * highConstant, 1e-10);
+        EXPECT_NEAR(high.z, c.z * highConstant, 1e-10);
+    }
+}
+
 TEST(AccelerometerFilterTest, SettingsOfZeroOrBelowCountAsOneSoNoNaNEnters) {
     for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
         SCOPED_TRACE(bad);
