@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the fuzz targets (clang, libFuzzer with AddressSanitizer and UBSan)
-# and runs each for the given number of seconds (default 60) on a fresh work corpus and the
-# checked-in seeds. Fails when any target finds a crash, leak, timeout or broken expectation;
-# the input that caused it is kept in build/fuzz/findings/.
+# and runs them side by side, one process (one core) each, for the given number of seconds
+# (default 60) on a fresh work corpus and the checked-in seeds. Fails when any target finds a
+# crash, leak, timeout or broken expectation; the input that caused it is kept in
+# build/fuzz/findings/. Prints each target's number of executed inputs.
 set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,8 +22,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 findings="$build/findings"
 mkdir -p "$findings"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=()
+# Stops the targets still running when the script ends early.
+trap 'kill $(jobs -pr) 2>/dev/null || true; rm -rf "$work"' EXIT
+pids=()
 for target in "${targets[@]}"; do
   name=${target#fuzz_}
   options=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$findings/$name-")
@@ -30,8 +32,16 @@ for target in "${targets[@]}"; do
   # A keystone value is cut at 2047 characters: inputs must be able to pass that (4 KB and more).
   [ "$name" = keystone ] && options+=(-max_len=16384)
   mkdir -p "$work/$name"
-  echo "== $target: $seconds s"
-  if ! "$build/fuzz/$target" "${options[@]}" "$work/$name" "$root/fuzz/corpus/$name" 2> "$work/$name.log"; then
+  "$build/fuzz/$target" "${options[@]}" "$work/$name" "$root/fuzz/corpus/$name" > "$work/$name.log" 2>&1 &
+  pids+=($!)
+done
+echo "== ${#targets[@]} targets side by side: $seconds s"
+failed=()
+for i in "${!targets[@]}"; do
+  target=${targets[$i]}
+  name=${target#fuzz_}
+  echo "== $target"
+  if ! wait "${pids[$i]}"; then
     tail -n 60 "$work/$name.log"
     failed+=("$target")
   fi
