@@ -7,8 +7,9 @@
 @class NSData;
 @class NSDictionary;
 #else
-typedef struct objc_object NSData;
-typedef struct objc_object NSDictionary;
+// C++ names the same class types, so a function taking them has one link name in both languages.
+struct NSData;
+struct NSDictionary;
 #endif
 
 namespace velmar {
