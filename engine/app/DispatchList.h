@@ -3,9 +3,17 @@
 // reached; when an entry at or before the walk's position is removed the walk steps back, and
 // when one is inserted there it steps forward, so every other entry is visited exactly once.
 // The walk never runs over a copy: a removed entry may already be deleted.
+//
+// A visited entry may also delete the list itself, with the object that owns it (a screen closed
+// from its own button). The list has a lifetime token for that: a weak reference that expires
+// when the list is destroyed, and that a later list at the same address never answers for. A walk
+// holds one and ends at once, without touching the list again, when the list goes during a visit;
+// an owner that uses its own members after a walk, or between two calls within one visit, holds
+// one too (lifetime()), and so does code that may outlive the list and must not reach it then.
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace velmar {
@@ -20,6 +28,9 @@ public:
     const std::vector<T*>& items() const { return m_items; }
     size_t size() const { return m_items.size(); }
     bool contains(T* item) const { return std::find(m_items.begin(), m_items.end(), item) != m_items.end(); }
+
+    // Expires when this list is destroyed; never shared with another list.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
 
     void append(T* item) { m_items.push_back(item); }
 
@@ -41,27 +52,39 @@ public:
     }
 
     // Calls visit(entry) for each entry in order; stops at the first false when stopOnFalse is set.
-    // Answers false when it stopped, true otherwise.
+    // Answers false when it stopped, true otherwise. When a visit destroys the list, the walk ends
+    // after that visit without touching the list again (answering false only when that visit's
+    // false stopped it).
     template <class Visit>
     bool forEach(Visit visit, bool stopOnFalse) {
         Walk walk(this);
-        for (; walk.position < static_cast<std::ptrdiff_t>(m_items.size()); ++walk.position)
+        for (; walk.position < static_cast<std::ptrdiff_t>(m_items.size()); ++walk.position) {
             if (!visit(m_items[walk.position]) && stopOnFalse) return false;
+            if (walk.listGone()) return true;
+        }
         return true;
     }
 
 private:
     // One walk in progress; walks nest when a visited entry starts another over the same list.
     struct Walk {
-        explicit Walk(DispatchList* list) : list(list), outer(list->m_walks) { list->m_walks = this; }
-        ~Walk() { list->m_walks = outer; }
+        explicit Walk(DispatchList* list) : list(list), alive(list->m_lifetime), outer(list->m_walks) {
+            list->m_walks = this;
+        }
+        ~Walk() {
+            if (!listGone()) list->m_walks = outer;
+        }
+        bool listGone() const { return alive.expired(); }
         DispatchList* list;
+        std::weak_ptr<const void> alive;
         Walk* outer;
         std::ptrdiff_t position = 0;
     };
 
     std::vector<T*> m_items;
     Walk* m_walks = nullptr;  // the innermost walk in progress
+    // Owned by this list alone: its weak references expire with the list.
+    std::shared_ptr<const void> m_lifetime = std::make_shared<char>();
 };
 
 }  // namespace velmar

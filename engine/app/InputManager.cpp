@@ -4,14 +4,17 @@
 
 namespace velmar {
 
-InputManager::InputManager()
-    : m_app(TarvApp::instance()), m_touchManager(m_app ? m_app->getTouchInputManager() : nullptr) {
-    if (m_touchManager != nullptr) m_touchManager->addTouchListener(this);
+InputManager::InputManager() {
+    TarvApp* app = TarvApp::instance();
+    m_touchManager = app != nullptr ? app->getTouchInputManager() : nullptr;
+    if (m_touchManager == nullptr) return;
+    m_touchManagerLifetime = m_touchManager->lifetime();
+    m_touchManager->addTouchListener(this);
 }
 
+// The application is not asked: it may be gone, or another one may stand at its address.
 InputManager::~InputManager() {
-    if (m_touchManager != nullptr && m_app->getTouchInputManager() == m_touchManager)
-        m_touchManager->removeTouchListener(this);
+    if (!m_touchManagerLifetime.expired()) m_touchManager->removeTouchListener(this);
 }
 
 void InputManager::addInputHandler(InputHandler* handler) {
@@ -32,7 +35,11 @@ const std::vector<InputHandler*>& InputManager::getHandlers() const { return m_h
 
 template <class Deliver>
 bool InputManager::deliver(const Point2& point, Deliver call) {
-    return m_handlers.forEach([&](InputHandler* h) { return !h->containsPoint(this, point) || call(h); }, true);
+    // Any handler call may delete this manager: the walk then ends by itself, and a handler whose
+    // containsPoint deleted it is not called with it.
+    const std::weak_ptr<const void> alive = m_handlers.lifetime();
+    return m_handlers.forEach(
+        [&](InputHandler* h) { return !h->containsPoint(this, point) || alive.expired() || call(h); }, true);
 }
 
 bool InputManager::onPressed(KorvantaView*, Point2 point, unsigned long detail, unsigned long tag) {

@@ -4,18 +4,21 @@
 // from reaching the listeners registered after this manager. Handlers receive this manager in
 // place of the view. It registers with the running application's touch manager when it is made
 // (not at all when no application runs) and unregisters from that same manager when destroyed,
-// unless that application has already dropped it (a game's view or window goes after the touch
-// manager when the application is destroyed). It must not outlive the application object itself.
-// Handlers are borrowed.
+// when that manager still exists: the application, and its touch manager with it, may go before
+// or after this manager (a game's view or window goes after the touch manager when the
+// application is destroyed). A handler's call, or a listener's call that the same touch reaches,
+// may delete this manager: the event then goes to no further handler of it, and the touch
+// manager's later listeners get it as if the manager had unregistered itself during the call
+// (that handler's false still stops a press, release or dragging event). Handlers are borrowed.
 #pragma once
 #include "engine/app/DispatchList.h"
 #include "engine/app/InputHandler.h"
 #include "engine/app/TouchEventListener.h"
+#include <memory>
 #include <vector>
 
 namespace velmar {
 
-class TarvApp;
 class TouchInputManager;
 
 class InputManager : public TouchEventListener {
@@ -52,8 +55,8 @@ private:
     template <class Deliver>
     bool deliver(const Point2& point, Deliver call);
 
-    TarvApp* m_app;                     // the application registered with, or null
-    TouchInputManager* m_touchManager;  // its touch manager at registration
+    TouchInputManager* m_touchManager = nullptr;  // the touch manager registered with, or null
+    std::weak_ptr<const void> m_touchManagerLifetime;  // expires with that touch manager
     DispatchList<InputHandler> m_handlers;
 };
 

@@ -6,8 +6,9 @@
 @class KorvantaTimeDelegateObjc;
 @class NSObject;
 #else
-typedef struct objc_object KorvantaTimeDelegateObjc;
-typedef struct objc_object NSObject;
+// C++ names the same class types, so a function taking them has one link name in both languages.
+struct KorvantaTimeDelegateObjc;
+struct NSObject;
 #endif
 
 namespace velmar {

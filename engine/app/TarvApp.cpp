@@ -36,10 +36,8 @@ void TarvApp::initialize() {
 }
 
 TarvApp::~TarvApp() {
-    if (m_handler != nullptr) m_handler->onDestroy(this);
     // The handler goes first: its destructor may still unregister input managers.
-    delete m_handler;
-    m_handler = nullptr;
+    while (m_handler != nullptr) retireHandler();
     delete m_timeDelegate;
     m_timeDelegate = nullptr;
     delete m_arguments;
@@ -56,15 +54,22 @@ TarvApp::~TarvApp() {
 TarvApp* TarvApp::instance() { return theInstance; }
 
 void TarvApp::setHandler(TarvAppHandler* handler) {
-    if (handler == m_handler) return;
-    if (m_handler != nullptr) {
-        m_handler->onDestroy(this);
-        TarvAppHandler* old = m_handler;
-        m_handler = nullptr;
-        delete old;
-    }
+    for (Retirement* retirement = m_retiring; retirement != nullptr; retirement = retirement->outer)
+        if (retirement->handler == handler) return;
+    // A retired handler may install another one: that is retired too, unless it is this one.
+    while (m_handler != nullptr && m_handler != handler) retireHandler();
+    if (m_handler == handler) return;
     m_handler = handler;
-    if (m_handler != nullptr) m_handler->onInitialize(this, m_lastTickTime);
+    handler->onInitialize(this, m_lastTickTime);
+}
+
+void TarvApp::retireHandler() {
+    Retirement retirement{m_handler, m_retiring};
+    m_retiring = &retirement;
+    m_handler = nullptr;
+    retirement.handler->onDestroy(this);
+    delete retirement.handler;
+    m_retiring = retirement.outer;
 }
 
 void TarvApp::setView(KorvantaView* view) {

@@ -43,17 +43,22 @@ public:
     // first copies every variable of arguments (null: none), which stay the caller's.
     TarvApp();
     explicit TarvApp(ApplicationArguments* arguments);
-    // The handler's onDestroy, then deletes the handler, the timer hook, the arguments, the touch
-    // input manager, the window and the view, in that order; forgets instance() when it is this.
+    // Retires the handler (as setHandler(nullptr) does, so also any successor it installs), then
+    // deletes the timer hook, the arguments, the touch input manager, the window and the view, in
+    // that order; forgets instance() when it is this.
     ~TarvApp();
     TarvApp(const TarvApp&) = delete;
     TarvApp& operator=(const TarvApp&) = delete;
 
     static TarvApp* instance();  // the application object made last; null before it and once it is gone
 
-    // Installing takes ownership and deletes the one installed before (the same object again
-    // changes nothing). A new handler gets its onInitialize with getLastTickTime(); a replaced
-    // one gets its onDestroy before it is deleted. Null uninstalls.
+    // Installing takes ownership and retires the one installed before (the same object again
+    // changes nothing); a new handler then gets its onInitialize with getLastTickTime(). Null
+    // uninstalls. Retiring detaches the handler first (getHandler() no longer answers it), then
+    // calls its onDestroy and deletes it: each installed handler gets onDestroy once and is deleted
+    // once. A handler that installs another from its onDestroy or destructor has that one retired
+    // in turn, unless it is the one this call installs; a handler being retired cannot be
+    // installed again (the call changes nothing).
     void setHandler(TarvAppHandler* handler);
     void setView(KorvantaView* view);
     void setWindow(TarvWindow* window);
@@ -114,6 +119,13 @@ public:
     boost::shared_ptr<ApplicationVariable> getApplicationVariable(const char* name);  // empty when absent
 
 private:
+    // One handler being retired; retirements nest when its onDestroy or destructor replaces another.
+    struct Retirement {
+        TarvAppHandler* handler;
+        Retirement* outer;
+    };
+    void retireHandler();  // the installed one, which must not be null
+
     static TarvApp* theInstance;
 
     ApplicationArguments* m_arguments;
@@ -127,6 +139,7 @@ private:
     TouchInputManager* m_touchInputManager = nullptr;
     URLDelegate* m_urlDelegate = nullptr;
     std::vector<int> m_notificationIds;
+    Retirement* m_retiring = nullptr;  // the innermost retirement in progress
 };
 
 }  // namespace velmar

@@ -7,8 +7,9 @@
 @class NSData;
 @class NSDictionary;
 #else
-typedef struct objc_object NSData;
-typedef struct objc_object NSDictionary;
+// C++ names the same class types, so a function taking them has one link name in both languages.
+struct NSData;
+struct NSDictionary;
 #endif
 
 namespace velmar {
@@ -17,13 +18,15 @@ class TarvApp;
 
 class TarvAppHandler {
 public:
-    virtual ~TarvAppHandler() {}  // by the application's destructor, after onDestroy
+    // When the application retires it (replaced, uninstalled or in its destructor), after onDestroy.
+    virtual ~TarvAppHandler() {}
     // When installed, and again on each later TarvApp::initialize(), with the application's clock
     // reading (whole seconds) of its last initialisation or tick.
     virtual void onInitialize(velmar::TarvApp* app, double time) = 0;
     virtual void onEnterBackground(velmar::TarvApp* app) = 0;
     virtual void onEnterForeground(velmar::TarvApp* app) = 0;  // will enter the foreground
-    virtual void onDestroy(velmar::TarvApp* app) = 0;          // the handler is about to be deleted
+    // The handler is about to be deleted; getHandler() no longer answers it.
+    virtual void onDestroy(velmar::TarvApp* app) = 0;
     virtual void onTick(velmar::TarvApp* app, float step) = 0; // every tick while active, step 0.04 s
     virtual void onDraw(velmar::TarvApp* /*app*/) {}           // for the game's own render loop; not called by the engine
     virtual void onOrientationChanged(velmar::TarvApp* app) = 0;

@@ -2,10 +2,14 @@
 
 namespace velmar {
 
+// A listener may delete this manager during any delivery: each operation holds the manager's
+// lifetime and returns as soon as it has expired, touching nothing of the manager after that.
+
 TouchInputManager::TouchInputManager(TarvApp* app) : m_app(app) {}
 
 void TouchInputManager::touchesBegan(TarvTouchEvent* events, int count, KorvantaView* view) {
     if (events == nullptr) return;
+    const std::weak_ptr<const void> alive = lifetime();
     for (int i = 0; i < count; ++i) {
         const TarvTouchEvent& touch = events[i];
         const Point2 point(touch.x, touch.y);
@@ -15,11 +19,13 @@ void TouchInputManager::touchesBegan(TarvTouchEvent* events, int count, Korvanta
         m_latestTimestamp = touch.timestamp;
         m_listeners.forEach(
             [&](TouchEventListener* l) { return l->onPressed(view, point, touch.detail, touch.tag); }, true);
+        if (alive.expired()) return;
     }
 }
 
 void TouchInputManager::touchesMoved(TarvTouchEvent* events, int count, KorvantaView* view) {
     if (events == nullptr) return;
+    const std::weak_ptr<const void> alive = lifetime();
     for (int i = 0; i < count; ++i) {
         const TarvTouchEvent& touch = events[i];
         const Point2 point(touch.x, touch.y);
@@ -30,21 +36,25 @@ void TouchInputManager::touchesMoved(TarvTouchEvent* events, int count, Korvanta
             m_dragging = true;
             m_listeners.forEach([&](TouchEventListener* l) { return l->onDragStart(view, point, touch.tag); }, false);
         }
+        if (alive.expired()) return;
     }
 }
 
 void TouchInputManager::touchesEnded(TarvTouchEvent* events, int count, KorvantaView* view) {
     if (events == nullptr) return;
+    const std::weak_ptr<const void> alive = lifetime();
     for (int i = 0; i < count; ++i) {
         const TarvTouchEvent& touch = events[i];
         const Point2 point(touch.x, touch.y);
         if (m_dragging) {
             m_listeners.forEach(
                 [&](TouchEventListener* l) { return l->onDragCompleted(view, point, touch.tag); }, false);
+            if (alive.expired()) return;
             m_dragging = false;
         }
         m_listeners.forEach(
             [&](TouchEventListener* l) { return l->onReleased(view, point, touch.detail, touch.tag); }, true);
+        if (alive.expired()) return;
     }
 }
 

@@ -3,12 +3,15 @@
 // listeners, and passes scroll-wheel events through. One drag state per manager (not per touch):
 // the first move after a press starts a drag, each later move drags, an end or a cancel completes
 // it before the release; a new press drops a drag without completing it. The view is passed
-// through untouched. Listeners are borrowed; they may register and unregister during a delivery.
+// through untouched. Listeners are borrowed; they may register and unregister during a delivery,
+// and a listener may delete this manager (with its application) during a delivery: the delivery
+// then ends there, the rest of the batch included, without touching the manager again.
 #pragma once
 #include "engine/Point2.h"
 #include "engine/app/DispatchList.h"
 #include "engine/app/TarvTouchEvent.h"
 #include "engine/app/TouchEventListener.h"
+#include <memory>
 #include <vector>
 
 class KorvantaView;
@@ -38,6 +41,8 @@ public:
     const std::vector<TouchEventListener*>& getTouchListeners() const;
 
     TarvApp* getApplication() const { return m_app; }
+    // Expires when this manager is destroyed; a later manager, even at the same address, has its own.
+    std::weak_ptr<const void> lifetime() const { return m_listeners.lifetime(); }
     bool isDragging() const { return m_dragging; }
     // The latest press: its position and timestamp.
     Point2 getStartPoint() const { return m_startPoint; }

@@ -3,8 +3,10 @@
 // variables and creates the TarvApp (kept for the life of the process); from then on it turns the
 // platform's life-cycle events, URL requests, push registration, remote and local notifications
 // and orientation changes into state changes of the application and calls of the game's handler.
-// Every handler call is made only when the application has a handler. The game names this class
-// as its application delegate, or derives its own to install its handler, view and window.
+// Every handler call is made only when the application has a handler. The launch, with the launch
+// options it delivers, runs once: on the first call of either launch entry point (later calls,
+// also from inside the launch, do nothing). The game names this class as its application
+// delegate, or derives its own to install its handler, view and window.
 #pragma once
 #import <UIKit/UIKit.h>
 
@@ -15,6 +17,7 @@ class TarvApp;
 
 @interface KorvantaIOSAppDelegate : NSObject <UIApplicationDelegate> {
     velmar::TarvApp* application;  // made at launch, never deleted here
+    BOOL launched;                 // set as the launch begins: it runs once
     UIWindow* _window;
 }
 @property (nonatomic, retain) UIWindow* window;

@@ -48,7 +48,8 @@ int dataParamOf(UILocalNotification* notification) {
 }
 
 - (void)applicationDidFinishLaunching:(UIApplication*)app {
-    if (application != nullptr) return;  // both launch entry points may be called
+    if (launched) return;  // both launch entry points may be called, each more than once
+    launched = YES;
     [[UIDevice currentDevice] beginGeneratingDeviceOrientationNotifications];
     velmar::tarv_file_init();
     velmar::DeviceInfo::initData();
@@ -69,6 +70,7 @@ int dataParamOf(UILocalNotification* notification) {
 }
 
 - (BOOL)application:(UIApplication*)app didFinishLaunchingWithOptions:(NSDictionary*)launchOptions {
+    if (launched) return YES;  // what a launch delivers is delivered by that launch alone
     [self applicationDidFinishLaunching:app];
     NSArray* keys = [launchOptions allKeys];
     if ([keys containsObject:UIApplicationLaunchOptionsRemoteNotificationKey])

@@ -7,7 +7,8 @@
 #ifdef __OBJC__
 @class AdColonyIOS;
 #else
-typedef struct objc_object AdColonyIOS;
+// C++ names the same class types, so a function taking them has one link name in both languages.
+struct AdColonyIOS;
 #endif
 
 class AdColonyAd {

@@ -5,7 +5,8 @@
 #ifdef __OBJC__
 @class FuseIOS;
 #else
-typedef struct objc_object FuseIOS;
+// C++ names the same class types, so a function taking them has one link name in both languages.
+struct FuseIOS;
 #endif
 
 class FuseAd {

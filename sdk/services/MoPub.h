@@ -8,7 +8,8 @@
 #ifdef __OBJC__
 @class MoPubIOS;
 #else
-typedef struct objc_object MoPubIOS;
+// C++ names the same class types, so a function taking them has one link name in both languages.
+struct MoPubIOS;
 #endif
 
 class MoPub {

@@ -7,7 +7,8 @@
 #ifdef __OBJC__
 @class PlayHavenIOS;
 #else
-typedef struct objc_object PlayHavenIOS;
+// C++ names the same class types, so a function taking them has one link name in both languages.
+struct PlayHavenIOS;
 #endif
 
 class PlayHavenAd {

@@ -28,12 +28,13 @@ public:
         initializedWith = app;
         initializeTime = time;
     }
-    void onEnterBackground(velmar::TarvApp*) override { record("onEnterBackground"); }
-    void onEnterForeground(velmar::TarvApp*) override { record("onEnterForeground"); }
+    void onEnterBackground(velmar::TarvApp* app) override { recordLifeCycle("onEnterBackground", app); }
+    void onEnterForeground(velmar::TarvApp* app) override { recordLifeCycle("onEnterForeground", app); }
     void onDestroy(velmar::TarvApp*) override { record("onDestroy"); }
-    void onTick(velmar::TarvApp*, float step) override {
+    void onTick(velmar::TarvApp* app, float step) override {
         record("onTick");
         lastStep = step;
+        tickTimeSeen = app->getLastTickTime();
         [[autoreleaseOnTick retain] autorelease];
     }
     void onOrientationChanged(velmar::TarvApp*) override { record("onOrientationChanged"); }
@@ -49,17 +50,23 @@ public:
         if (keepPayloads && payload != nil) m_kept.push_back(payload);
         return keepPayloads;
     }
-    void onBecomeActive(velmar::TarvApp*) override { record("onBecomeActive"); }
-    void onResignActive(velmar::TarvApp*) override { record("onResignActive"); }
+    void onBecomeActive(velmar::TarvApp* app) override { recordLifeCycle("onBecomeActive", app); }
+    void onResignActive(velmar::TarvApp* app) override { recordLifeCycle("onResignActive", app); }
 
     bool keepPayloads = false;
     velmar::TarvApp* initializedWith = nullptr;
     double initializeTime = -1.0;
     float lastStep = 0.0f;
+    double tickTimeSeen = -1.0;                         // getLastTickTime() during the last onTick
+    APP_STATE stateSeen = static_cast<APP_STATE>(-1);  // the state during the last life-cycle call
     id autoreleaseOnTick = nil;  // handed to the current autorelease pool by each tick
 
 private:
     void record(const std::string& call) { m_journal.push_back(m_name + " " + call); }
+    void recordLifeCycle(const std::string& call, velmar::TarvApp* app) {
+        record(call);
+        stateSeen = app->getApplicationState();
+    }
 
     Journal& m_journal;
     std::string m_name;

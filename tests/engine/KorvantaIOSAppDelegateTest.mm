@@ -19,10 +19,12 @@ using apptest::RecordingHandler;
 using velmar::TarvApp;
 
 // The game's delegate: installs a recording handler (when given a journal), a view and a window.
+// Told to, it launches again from inside the launch, through the entry point with options.
 @interface GameDelegate : KorvantaIOSAppDelegate {
 @public
     Journal* journal;
     RecordingHandler* handler;
+    NSDictionary* relaunchOptions;  // not retained
 }
 @end
 
@@ -34,6 +36,8 @@ using velmar::TarvApp;
     app->setHandler(handler);
     app->setView(new apptest::RecordingView(*journal));
     app->setWindow(new apptest::RecordingWindow(*journal));
+    if (relaunchOptions != nil)
+        [self application:[UIApplication sharedApplication] didFinishLaunchingWithOptions:relaunchOptions];
 }
 @end
 
@@ -91,6 +95,7 @@ TEST_F(AppDelegateTest, LaunchArgumentsArePairedAfterTheProgramsName) {
         {{"Game", "mode", "debug", "level"}, {{"mode", "debug"}}},
         {{"Game", "mode", "debug", "mode", "production"}, {{"mode", "production"}}},
         {{"Game", "-mode", "demo", "level", "3"}, {{"-mode", "demo"}, {"level", "3"}}},
+        {{"Game", "名前", "café", "niveau", "ü"}, {{"名前", "café"}, {"niveau", "ü"}}},  // UTF-8 both ways
         {{}, {}},
     };
     for (const auto& c : cases) {
@@ -144,6 +149,7 @@ TEST_F(AppDelegateTest, LifeCycleEventsSetTheStateThenReachTheHandler) {
         [delegate performSelector:step.event withObject:os()];
         EXPECT_EQ(app->getApplicationState(), step.state);
         EXPECT_EQ(journal, step.call ? Journal{step.call} : Journal{});
+        if (step.call) EXPECT_EQ(delegate->handler->stateSeen, step.state);  // set before the handler hears
     }
     journal.clear();
     app->_tick();  // terminating: the game does not advance
@@ -164,6 +170,10 @@ TEST_F(AppDelegateTest, LaunchNotificationsReachTheHandlerAfterItsInitialisation
         {"local notification without user info",
          [NSDictionary dictionaryWithObject:localNotification(nil) forKey:UIApplicationLaunchOptionsLocalNotificationKey],
          {"handler onLocalNotification 0 launch"}},
+        {"local notification whose id is a text",
+         [NSDictionary dictionaryWithObject:localNotification(userInfo(@"42"))
+                                     forKey:UIApplicationLaunchOptionsLocalNotificationKey],
+         {"handler onLocalNotification 42 launch"}},
         {"local notification whose id is not a number",
          [NSDictionary dictionaryWithObject:localNotification(userInfo([NSArray array]))
                                      forKey:UIApplicationLaunchOptionsLocalNotificationKey],
@@ -187,6 +197,43 @@ TEST_F(AppDelegateTest, LaunchNotificationsReachTheHandlerAfterItsInitialisation
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
         EXPECT_EQ(journal, expected);
     }
+}
+
+TEST_F(AppDelegateTest, TheLaunchWithWhatItDeliversRunsOnceWhicheverEntryPointsAreCalled) {
+    NSDictionary* payload = [[NSDictionary alloc] initWithObjectsAndKeys:@"sale", @"topic", nil];
+    const Journal once{"install", "handler onInitialize", "handler onRemoteNotification launch",
+                       "handler onLocalNotification 42 launch"};
+    enum { TWICE_WITH_OPTIONS, WITHOUT_OPTIONS_FIRST, AGAIN_FROM_INSIDE };
+    for (int order : {TWICE_WITH_OPTIONS, WITHOUT_OPTIONS_FIRST, AGAIN_FROM_INSIDE}) {
+        SCOPED_TRACE(order);
+        delete TarvApp::instance();
+        [delegate release];
+        delegate = [[GameDelegate alloc] init];
+        delegate->journal = &journal;
+        journal.clear();
+        NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
+        NSDictionary* options = [NSDictionary
+            dictionaryWithObjectsAndKeys:payload, UIApplicationLaunchOptionsRemoteNotificationKey,
+                                         localNotification(userInfo([NSNumber numberWithInt:42])),
+                                         UIApplicationLaunchOptionsLocalNotificationKey, nil];
+        if (order == WITHOUT_OPTIONS_FIRST) {
+            [delegate applicationDidFinishLaunching:os()];
+            TarvApp* app = launch(options);  // the launch ran: its options are not delivered now
+            EXPECT_EQ(journal, (Journal{"install", "handler onInitialize"}));
+            EXPECT_EQ(TarvApp::instance(), app);
+        } else {
+            if (order == AGAIN_FROM_INSIDE) delegate->relaunchOptions = options;
+            TarvApp* app = launch(options);
+            EXPECT_TRUE([delegate application:os() didFinishLaunchingWithOptions:options]);
+            [delegate applicationDidFinishLaunching:os()];
+            EXPECT_EQ(TarvApp::instance(), app);
+            EXPECT_EQ(journal, once);
+        }
+        delegate->relaunchOptions = nil;
+        [pool drain];
+        EXPECT_EQ([payload retainCount], 1u);  // each delivery's reference came back
+    }
+    [payload release];
 }
 
 TEST_F(AppDelegateTest, ARemotePayloadIsKeptOnlyWhenTheHandlerSaysSo) {
@@ -250,9 +297,11 @@ TEST_F(AppDelegateTest, LocalNotificationsWhileRunningCarryTheirIdOrZero) {
     [os() presentLocalNotificationNow:localNotification(nil)];
     [os() presentLocalNotificationNow:localNotification([NSDictionary dictionaryWithObject:@"x" forKey:@"other"])];
     [os() presentLocalNotificationNow:localNotification(userInfo([NSArray array]))];
+    [os() presentLocalNotificationNow:localNotification(userInfo(@"-5"))];  // a text answers intValue too
     [os() setDelegate:nil];
     EXPECT_EQ(journal, (Journal{"handler onLocalNotification 42 running", "handler onLocalNotification 0 running",
-                                "handler onLocalNotification 0 running", "handler onLocalNotification 0 running"}));
+                                "handler onLocalNotification 0 running", "handler onLocalNotification 0 running",
+                                "handler onLocalNotification -5 running"}));
 }
 
 class RecordingURLDelegate : public URLDelegate {

@@ -8,6 +8,7 @@
 #include "sim/Clock.h"
 #include "sim/Notifications.h"
 #include "AppRecorders.h"
+#include <functional>
 
 using apptest::Journal;
 using apptest::RecordingHandler;
@@ -103,6 +104,7 @@ TEST_F(TarvAppTest, ATickAdvancesTheGameOnlyWhileActive) {
     EXPECT_EQ(app.getLastTickTime(), static_cast<double>(NOW + 90));  // whole seconds
     EXPECT_EQ(journal.back(), "handler onTick");
     EXPECT_EQ(handler->lastStep, 0.04f);  // the fixed step, not the 90 s that passed
+    EXPECT_EQ(handler->tickTimeSeen, static_cast<double>(NOW + 90));  // taken before the handler is told
 }
 
 TEST_F(TarvAppTest, AnInstalledHandlerIsInitialisedOnceAndAReplacedOneDestroyed) {
@@ -281,11 +283,120 @@ TEST_F(TarvAppTest, AnswersTheBundlesNamesAndEnablesNotificationsThroughTheServi
     EXPECT_EQ(app.getAppIdentifier(), "TARGET_OS_IPHONE");
     sim::resetBundleInfo();
 
+    sim::setInfoDictionary({{"CFBundleName", "Farm"}});  // no short version: only one query has a default
+    EXPECT_EQ(app.getAppVersion(), "1.0.0");
+    EXPECT_EQ(app.getAppShortVersion(), "");
+    sim::resetBundleInfo();
+
     app.setEnablePushNotifications(9);
     EXPECT_EQ(sim::registeredNotificationTypes(), 7);
     app.setEnablePushNotifications(0);
     EXPECT_EQ(sim::registeredNotificationTypes(), 0);
     sim::resetNotifications();
+}
+
+// A handler that acts from its own onDestroy or destructor (each action runs once), and notes in
+// both whether the application still answers it as its handler.
+class ActingHandler : public RecordingHandler {
+public:
+    ActingHandler(Journal& journal, TarvApp* app, const std::string& name)
+        : RecordingHandler(journal, name), m_journal(journal), m_app(app), m_name(name) {}
+    ~ActingHandler() override {
+        noteWhetherInstalled();
+        run(inDestructor);
+    }
+    void onDestroy(TarvApp* app) override {
+        RecordingHandler::onDestroy(app);
+        noteWhetherInstalled();
+        run(inOnDestroy);
+    }
+    std::function<void()> inOnDestroy;
+    std::function<void()> inDestructor;
+
+private:
+    void noteWhetherInstalled() {
+        m_journal.push_back(m_name + (m_app->getHandler() == this ? " installed" : " detached"));
+    }
+    static void run(std::function<void()>& action) {
+        std::function<void()> once;
+        once.swap(action);
+        if (once) once();
+    }
+    Journal& m_journal;
+    TarvApp* m_app;
+    std::string m_name;
+};
+
+// Each installed handler gets onDestroy once and is deleted once, detached from the application
+// while both run, also when it uninstalls itself or installs a successor from either of them.
+TEST_F(TarvAppTest, EveryHandlerEndsOnceWhateverItDoesWhileItEnds) {
+    struct Case {
+        const char* name;
+        bool inDestructor;       // the first handler acts in its destructor, else in its onDestroy
+        bool installsSuccessor;  // else it uninstalls whatever is installed
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"onDestroy uninstalls", false, false, {"first onDestroy", "first detached", "first detached", "~first"}},
+        {"the destructor uninstalls", true, false, {"first onDestroy", "first detached", "first detached", "~first"}},
+        {"onDestroy installs a successor", false, true,
+         {"first onDestroy", "first detached", "successor onInitialize", "first detached", "~first",
+          "successor onDestroy", "successor detached", "successor detached", "~successor"}},
+        {"the destructor installs a successor", true, true,
+         {"first onDestroy", "first detached", "first detached", "successor onInitialize", "~first",
+          "successor onDestroy", "successor detached", "successor detached", "~successor"}},
+    };
+    for (const Case& c : cases) {
+        for (bool byReplacement : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (byReplacement ? ", replaced" : ", the application deleted"));
+            journal.clear();
+            TarvApp* app = new TarvApp();
+            ActingHandler* first = new ActingHandler(journal, app, "first");
+            app->setHandler(first);
+            std::function<void()> action = [&] {
+                app->setHandler(c.installsSuccessor ? new ActingHandler(journal, app, "successor") : nullptr);
+            };
+            (c.inDestructor ? first->inDestructor : first->inOnDestroy) = action;
+            journal.clear();
+            Journal expected = c.expected;
+            if (byReplacement) {
+                app->setHandler(new RecordingHandler(journal, "replacement"));
+                expected.push_back("replacement onInitialize");
+                EXPECT_EQ(journal, expected);
+                delete app;
+                expected.insert(expected.end(), {"replacement onDestroy", "~replacement"});
+            } else {
+                delete app;
+            }
+            EXPECT_EQ(journal, expected);
+        }
+    }
+}
+
+TEST_F(TarvAppTest, AHandlerThatInstallsTheRequestedOneWhileItEndsLeavesItInstalledOnce) {
+    TarvApp app;
+    ActingHandler* first = new ActingHandler(journal, &app, "first");
+    app.setHandler(first);
+    RecordingHandler* second = new RecordingHandler(journal, "second");
+    first->inOnDestroy = [&] { app.setHandler(second); };
+    journal.clear();
+    app.setHandler(second);
+    EXPECT_EQ(app.getHandler(), second);
+    EXPECT_EQ(journal,
+              (Journal{"first onDestroy", "first detached", "second onInitialize", "first detached", "~first"}));
+}
+
+TEST_F(TarvAppTest, AHandlerThatEndsCannotBeInstalledAgain) {
+    TarvApp* app = new TarvApp();
+    ActingHandler* first = new ActingHandler(journal, app, "first");
+    app->setHandler(first);
+    first->inOnDestroy = [&] { app->setHandler(first); };
+    first->inDestructor = [&] { app->setHandler(first); };
+    journal.clear();
+    app->setHandler(nullptr);
+    EXPECT_EQ(app->getHandler(), nullptr);
+    EXPECT_EQ(journal, (Journal{"first onDestroy", "first detached", "first detached", "~first"}));
+    delete app;
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #ifdef __OBJC__
 @class UIViewController;
 #else
-typedef struct objc_object UIViewController;
+// C++ names the same class types, so a function taking them has one link name in both languages.
+struct UIViewController;
 #endif
 
 namespace sim {
