@@ -141,6 +141,8 @@ TEST(PolarTest, CartesianToPolar) {
         {-1, 0, 1, static_cast<float>(M_PI)},
         {1, -1, std::sqrt(2.0f), static_cast<float>(7 * M_PI / 4)},
         {1, 1, std::sqrt(2.0f), static_cast<float>(M_PI / 4)},
+        {1, 0, 1, 0},  // the positive x axis is 0, not 2 pi
+        {2, -0.0f, 2, 0},
         {-1, -1, std::sqrt(2.0f), static_cast<float>(5 * M_PI / 4)},
     };
     for (const auto& test : cases) {
