@@ -4,8 +4,9 @@
 // pairs named "<operation>/korvanta" and "<operation>/<reference>", registered side by side, so
 // within a round the two sides of a pair run back to back under the same load.
 //
-// --rounds=N sets the number of rounds (default 9); every other argument goes to Google
-// Benchmark. A run lasts 0.1 s unless --benchmark_min_time says otherwise.
+// --rounds=N sets the number of rounds (default 25); every other argument goes to Google
+// Benchmark. A run lasts 0.04 s unless --benchmark_min_time says otherwise: many short rounds
+// give a steadier median than a few long ones.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -58,10 +59,10 @@ public:
         std::printf("\n%-38s %9s %13s %7s %14s  %s\n", "operation (ours / reference)", "ours ns", "reference ns",
                     "ratio", "min - max", "reference");
         for (auto& [operation, pair] : m_pairs) {
-            const std::size_t rounds = std::min(pair.ours.size(), pair.reference.size());
-            if (rounds == 0) continue;
+            const std::size_t runs = std::min(pair.ours.size(), pair.reference.size());
+            if (runs == 0) continue;
             std::vector<double> ratios;
-            for (std::size_t i = 0; i < rounds; ++i) ratios.push_back(pair.ours[i] / pair.reference[i]);
+            for (std::size_t i = 0; i < runs; ++i) ratios.push_back(pair.ours[i] / pair.reference[i]);
             const double ratio = median(ratios);
             std::printf("%-38s %9.2f %13.2f %7.2f %6.2f - %5.2f  %s\n", operation.c_str(), median(pair.ours),
                         median(pair.reference), ratio, ratios.front(), ratios.back(), pair.referenceName.c_str());
@@ -81,7 +82,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    int rounds = 9;
+    int rounds = 25;
     bool minTimeGiven = false;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
         minTimeGiven = minTimeGiven || std::strncmp(argv[i], "--benchmark_min_time", 20) == 0;
         args.push_back(argv[i]);
     }
-    char shortRuns[] = "--benchmark_min_time=0.1";
+    char shortRuns[] = "--benchmark_min_time=0.04";
     if (!minTimeGiven) args.push_back(shortRuns);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
