@@ -49,11 +49,19 @@ float Point2::getLargeAngle(const Point2& other) const {
 }
 
 void Point2::reflect(float px, float py, float dx, float dy) {
-    const float length = std::sqrt(dx * dx + dy * dy);
-    if (length == 0.0f) {
+    const float largest = std::fmax(std::fabs(dx), std::fabs(dy));
+    if (largest == 0.0f) {
         dx = 0.0f;
         dy = 1.0f;
     } else {
+        // Brought near 1 by a power of two first, which is exact, so that the squares neither
+        // underflow nor overflow: a tiny or huge direction is normalised like any other.
+        if (std::isfinite(largest)) {
+            const int e = std::ilogb(largest);
+            dx = std::scalbn(dx, -e);
+            dy = std::scalbn(dy, -e);
+        }
+        const float length = std::sqrt(dx * dx + dy * dy);
         dx /= length;
         dy /= length;
     }

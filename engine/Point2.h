@@ -65,8 +65,8 @@ public:
         x = x + (target.x - x) * t;
         y = y + (target.y - y) * t;
     }
-    // Mirrors the point in place across the line through (px, py) with direction (dx, dy); a
-    // direction too short to normalise stands for (0, 1).
+    // Mirrors the point in place across the line through (px, py) with direction (dx, dy) of
+    // any length; the direction (0, 0) stands for (0, 1).
     void reflect(float px, float py, float dx, float dy);
     // Mirrors across the line through the origin with direction (dx, dy).
     void reflect(float dx, float dy) { reflect(0.0f, 0.0f, dx, dy); }

@@ -2,7 +2,8 @@
 // bytes of the file come before the first record, and in bit 3 whether a second record is read
 // into the same shape after it; the rest is the file. Each record read is checked against a
 // plain reading of the format (a short read fills zeros and stops all later reads; a count
-// below 0 or beyond the bytes left is refused with nothing more read), bit for bit. The shapes
+// below 0, above 2^30 - 1 or beyond the bytes left is refused with nothing more read), bit for
+// bit. The shapes
 // are then mirrored and boxed, so that every vertex is touched and AddressSanitizer sees any
 // read past the vertex array.
 #import <Foundation/Foundation.h>
@@ -43,7 +44,7 @@ Expected readRecord(Model& model, const Expected& before) {
     }
     const int32_t n = static_cast<int32_t>(model.read(4));
     const size_t left = model.position < model.size ? model.size - model.position : 0;
-    if (n <= 0 || 8 * static_cast<uint64_t>(n) > left) return e;
+    if (n <= 0 || n > INT32_MAX / 2 || 8 * static_cast<uint64_t>(n) > left) return e;
     e.count = n;
     for (int32_t i = 0; i < 2 * n; ++i) e.verts.push_back(static_cast<uint32_t>(model.read(4)));
     return e;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the benchmarks in release mode and runs them; extra arguments go to
-# Google Benchmark (for example --benchmark_filter=product). Pass --build-only to build and stop.
+# Sets up the machine, builds the benchmarks in release mode and runs them in rounds, printing each
+# operation's median ratio ours / reference with its spread; --rounds=N sets the rounds, other
+# arguments go to Google Benchmark (for example --benchmark_filter=product). Pass --build-only to
+# build and stop.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"

@@ -31,9 +31,10 @@ int AggregateNodeS32::calculateValue(Function function) const {
         case MAX: return rest->realCalculateValueMax(head->m_value);
         case MIN: return rest->realCalculateValueMin(head->m_value);
         case AVERAGE: {
-            int sum = head->m_value;
-            const int count = 1 + rest->realCalculateValueAverage(sum);
-            return sum / count;
+            // The mean of 32-bit values fits in 32 bits even where their sum does not.
+            int64_t sum = head->m_value;
+            const int count = 1 + rest->sumFrom(sum);
+            return static_cast<int>(sum / count);
         }
     }
     return 0;
@@ -68,9 +69,16 @@ int AggregateNodeS32::realCalculateValueMin(int gathered) const {
 }
 
 int AggregateNodeS32::realCalculateValueAverage(int& sum) const {
+    int64_t wide = sum;
+    const int count = sumFrom(wide);
+    sum = static_cast<int>(static_cast<uint32_t>(wide));  // modulo 2^32, as the other sums
+    return count;
+}
+
+int AggregateNodeS32::sumFrom(int64_t& sum) const {
     int count = 0;
     for (const AggregateNodeS32* node = this; node != nullptr; node = node->getNext()) {
-        sum = wrappingAdd(sum, node->m_value);
+        sum += node->m_value;
         ++count;
     }
     return count;

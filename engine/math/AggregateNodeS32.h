@@ -1,8 +1,9 @@
 // A signed 32-bit value in a chain of nodes; any node of the chain, or the chain's holder,
 // answers the sum, product, average, maximum or minimum of all the chain's values, and counts
-// the nodes holding a value. Sums and products wrap around modulo 2^32.
+// the nodes holding a value. Sums and products wrap around modulo 2^32; the average does not.
 #pragma once
 #include "engine/math/AggregateNode.h"
+#include <cstdint>
 
 namespace velmar {
 
@@ -20,14 +21,14 @@ public:
 
     // The aggregate of the whole chain, from its head: the head's value when it is alone (for
     // every function value), else the fold of all values; 0 for a function value outside 0..4.
-    // The average is the wrapped sum divided by the count, truncated toward zero.
+    // The average is the sum divided by the count, truncated toward zero; it never wraps.
     int calculateValue(Function function) const;
     // One fold over this node and those after it, starting from the value gathered so far.
     int realCalculateValueAdd(int gathered) const;
     int realCalculateValueMultiply(int gathered) const;
     int realCalculateValueMax(int gathered) const;
     int realCalculateValueMin(int gathered) const;
-    // Adds this node's and the later nodes' values to sum; answers their number.
+    // Adds this node's and the later nodes' values to sum (modulo 2^32); answers their number.
     int realCalculateValueAverage(int& sum) const;
     unsigned int countNodesWithValue(int value) const;  // nodes of the whole chain holding value
 
@@ -36,6 +37,9 @@ public:
     void onRemove() override {}
 
 private:
+    // Adds this node's and the later nodes' values to sum, without wrapping; answers their number.
+    int sumFrom(int64_t& sum) const;
+
     int m_value;
 };
 

@@ -34,7 +34,10 @@ public:
             out = P();
             return false;
         }
-        int segment = static_cast<int>(u + 1.0f);
+        // The whole part of u numbers the segment: u + 1 rounded to float would round up just
+        // below a boundary and, with the fraction still near 1, take the end of the next segment.
+        // Below 0 the rounded u + 1 still decides, so a t a rounding error below 0 is the start.
+        int segment = u < 0.0f ? static_cast<int>(u + 1.0f) : static_cast<int>(u) + 1;
         float f = u - std::trunc(u);
         if (segment == n - 2) {  // the very end of the last segment
             segment = n - 3;

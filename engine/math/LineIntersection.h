@@ -1,5 +1,7 @@
 // Crossing points of two lines or two segments, in double precision. Each answers whether they
-// cross and writes the point to X and Y only then (a null output is skipped).
+// cross at a finite point and writes the point to X and Y only then (a null output is skipped).
+// Coordinates that are infinite or NaN give no crossing; lengths far from 1, however small or
+// large, neither overflow nor underflow on the way.
 #pragma once
 
 // The lines through A and B and through C and D; false when either pair of points is the same

@@ -19,13 +19,6 @@ void MatrixStack::matrixMode(Mode mode) {
     if (isMode(mode)) m_CurrentMode = mode;
 }
 
-MatrixStack::ModeStack& MatrixStack::getActiveStack() { return m_Stacks[m_CurrentMode]; }
-
-Transform4* MatrixStack::getMatrix4() {
-    ModeStack& stack = getActiveStack();
-    return &stack.matrices[stack.depth];
-}
-
 bool MatrixStack::pushMatrix() {
     ModeStack& stack = getActiveStack();
     if (stack.depth > 30) return false;
@@ -46,11 +39,6 @@ void MatrixStack::loadIdentity() { getMatrix4()->setToIdentity(); }
 void MatrixStack::loadMatrix(const Transform4& matrix) { *getMatrix4() = matrix; }
 
 void MatrixStack::loadMatrix(const Transform3& matrix) { toTransform4(matrix, getMatrix4()); }
-
-void MatrixStack::multMatrix(const Transform4& matrix) {
-    Transform4* top = getMatrix4();
-    *top = matrix * *top;
-}
 
 void MatrixStack::multMatrix(const Transform3& matrix) {
     Transform4 converted;

@@ -24,8 +24,12 @@ public:
     MatrixStack() = delete;
 
     static void matrixMode(Mode mode);  // a value other than the two modes keeps the current one
-    static ModeStack& getActiveStack();
-    static Transform4* getMatrix4();  // the top of the current stack, changeable in place
+    static ModeStack& getActiveStack() { return m_Stacks[m_CurrentMode]; }
+    // The top of the current stack, changeable in place.
+    static Transform4* getMatrix4() {
+        ModeStack& stack = getActiveStack();
+        return &stack.matrices[stack.depth];
+    }
     // Copies the top one entry up; false, nothing changed, when the stack is full (top 31).
     static bool pushMatrix();
     // Drops the top; false at depth 0. The entry above keeps its content until a push.
@@ -34,7 +38,10 @@ public:
     static void loadMatrix(const Transform4& matrix);
     static void loadMatrix(const Transform3& matrix);
     // The matrix acts on a point before the old top does: top = matrix * top.
-    static void multMatrix(const Transform4& matrix);
+    static void multMatrix(const Transform4& matrix) {
+        Transform4* top = getMatrix4();
+        *top = matrix * *top;
+    }
     static void multMatrix(const Transform3& matrix);
     // Multiplies the rotation by the angle in degrees about the axis (not normalised).
     static void rotate(float degrees, float x, float y, float z);

@@ -78,7 +78,7 @@ void Shape2D::customLoad(_tarv_file_t* file) {
         return;
     }
     const int32_t n = tarv_file_read_s32(file);
-    if (n <= 0) return;
+    if (n <= 0 || n > INT32_MAX / 2) return;  // 2n coordinates must be indexable by an int
     const long left = bytesLeft(file);
     if (left < 0 || 8 * static_cast<int64_t>(n) > left) return;
     m_verts.reset(new float[2 * static_cast<size_t>(n)]);

@@ -30,8 +30,9 @@ public:
     virtual ~Shape2D();
     // Replaces the vertices by one shape record read from the file (a null file: nothing). A
     // circle record sets type, radius and center and leaves the count at 0; another sets type,
-    // count and vertices and keeps the radius. A count below 0 or larger than the bytes left
-    // can hold is rejected: count 0, no vertices, nothing more read. A short record leaves
+    // count and vertices and keeps the radius. A count below 0, of more than 2^30 - 1 vertices
+    // (2n coordinates beyond an int index) or larger than the bytes left can hold is rejected,
+    // whatever the file holds: count 0, no vertices, nothing more read. A short record leaves
     // zeros where bytes were missing.
     virtual void customLoad(_tarv_file_t* file);
     virtual void customUnload();  // releases the vertices, count 0; type and radius stay

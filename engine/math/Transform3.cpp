@@ -9,13 +9,6 @@ namespace velmar {
 
 namespace {
 
-// c[3i + j] = a[3i]·b[j] + a[3i + 1]·b[3 + j] + a[3i + 2]·b[6 + j], added left to right.
-void product(float* __restrict c, float const* a, float const* b) {
-    for (int i = 0; i < 9; i += 3) {
-        for (int j = 0; j < 3; ++j) c[i + j] = (a[i] * b[j] + a[i + 1] * b[3 + j]) + a[i + 2] * b[6 + j];
-    }
-}
-
 // The snapped cosine and sine of the 4x4 rotation about z, so both matrix classes agree.
 void snappedCosSin(float degrees, float& c, float& s) {
     Transform4 rotation;
@@ -32,12 +25,6 @@ Transform3 rotation(float degrees) {
 
 }  // namespace
 
-void Multipy3x3by3x3(float* out, float* a, float* b) {
-    float c[9];
-    product(c, a, b);
-    std::memcpy(out, c, sizeof c);
-}
-
 void Transform3::setFromTransform(Transform4 const* other) {
     const float* o = other->m;
     *this = Transform3(o[0], o[1], o[3], o[4], o[5], o[7], o[12], o[13], o[15]);
@@ -48,12 +35,6 @@ void Transform3::getArray9(float* out) const { std::memcpy(out, m, sizeof m); }
 void Transform3::getArray16(float* out) const {
     const float values[16] = {m[0], m[1], m[2], 0, m[3], m[4], m[5], 0, 0, 0, 1, 0, m[6], m[7], 0, m[8]};
     std::memcpy(out, values, sizeof values);
-}
-
-Transform3 Transform3::multf4x4by4x4(Transform3 const* b) const {
-    Transform3 c;
-    product(c.m, m, b->m);
-    return c;
 }
 
 void Transform3::concatenate(Transform3 const& other) { *this = other * *this; }

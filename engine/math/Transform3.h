@@ -5,6 +5,8 @@
 // first, then B. Angles are in degrees; right angles are exact (cosines and sines within 1e-5
 // of 0 or 1 are snapped to it).
 #pragma once
+#include <cstring>
+
 #include "engine/Point2.h"
 #include "engine/math/Point3.h"
 
@@ -13,7 +15,7 @@ namespace velmar {
 class Transform4;
 
 // out = the product of the nine-float arrays a and b (a applied first); out may be a or b.
-void Multipy3x3by3x3(float* out, float* a, float* b);
+inline void Multipy3x3by3x3(float* out, float* a, float* b);
 
 class Transform3 {
 public:
@@ -52,7 +54,11 @@ public:
 
     // This matrix applied first, then b.
     Transform3 operator*(Transform3 const& b) const { return multf4x4by4x4(&b); }
-    Transform3 multf4x4by4x4(Transform3 const* b) const;  // the 3x3 product, named so
+    Transform3 multf4x4by4x4(Transform3 const* b) const {  // the 3x3 product, named so
+        Transform3 c;
+        product(c.m, m, b->m);
+        return c;
+    }
     void concatenate(Transform3 const& other);  // this = other * this: other acts first
 
     void transpose();
@@ -73,6 +79,23 @@ public:
     void postTranslate(float x, float y);  // adds to elements 6 and 7
     float getRotationInRadians() const;  // from acos of element 0, in [0, 2 pi]
     float getRotationInDegrees() const;  // atan2 of elements 1 and 0, in [-180, 180]
+
+private:
+    friend void Multipy3x3by3x3(float* out, float* a, float* b);
+
+    // c[3i + j] = a[3i]·b[j] + a[3i + 1]·b[3 + j] + a[3i + 2]·b[6 + j], added left to right; c
+    // must not overlap a or b.
+    static void product(float* __restrict c, float const* a, float const* b) {
+        for (int i = 0; i < 9; i += 3) {
+            for (int j = 0; j < 3; ++j) c[i + j] = (a[i] * b[j] + a[i + 1] * b[3 + j]) + a[i + 2] * b[6 + j];
+        }
+    }
 };
+
+inline void Multipy3x3by3x3(float* out, float* a, float* b) {
+    float c[9];
+    Transform3::product(c, a, b);
+    std::memcpy(out, c, sizeof c);
+}
 
 }  // namespace velmar

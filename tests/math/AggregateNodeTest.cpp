@@ -90,7 +90,12 @@ TEST(AggregateNodeTest, IntegerChainFoldsAndWraps) {
         {{3, -5, 2}, 5, 0},
         {{3, -5, 2}, -3, 0},
         {{INT_MAX, 1}, S::ADD, INT_MIN},
-        {{INT_MAX, INT_MAX, 2}, S::AVERAGE, 0},  // the sum wraps to 0
+        // The mean of 32-bit values always fits in 32 bits, whatever the sum: it does not wrap.
+        {{INT_MAX, INT_MAX, 2}, S::AVERAGE, 1431655765},
+        {{INT_MAX, INT_MAX}, S::AVERAGE, INT_MAX},
+        {{2000000000, 2000000000, -1}, S::AVERAGE, 1333333333},
+        {{INT_MIN, INT_MIN}, S::AVERAGE, INT_MIN},
+        {{INT_MIN, -1}, S::AVERAGE, -1073741824},  // -1073741824.5 truncated toward zero
         {{65536, 65536}, S::MULTIPLY, 0},
         {{INT_MIN, -1}, S::MULTIPLY, INT_MIN},
     };
@@ -103,6 +108,12 @@ TEST(AggregateNodeTest, IntegerChainFoldsAndWraps) {
         EXPECT_EQ(test.want, nodes.back()->calculateValue(static_cast<S::Function>(test.function)))
             << "function " << test.function << " on " << test.values.size() << " values from " << test.values[0];
     }
+    // The average's per-node step gathers its sum in an int, modulo 2^32 like the other sums.
+    S a(INT_MAX), b(INT_MAX);
+    a.append(&b);
+    int sum = 2;
+    EXPECT_EQ(2, a.realCalculateValueAverage(sum));
+    EXPECT_EQ(0, sum);
 }
 
 TEST(AggregateNodeTest, CountsNodesWithAValue) {

@@ -291,4 +291,8 @@ TEST(AngleTest, ReflectMirrorsTheDirection) {
     EXPECT_EQ(-0.5235987901687622f, aboutX.radians);
     // No direction stands for the y axis.
     EXPECT_EQ(2.6179938316345215f, Angle::reflect(degrees(30.0f), 0.0f, 0.0f).radians);
+    // The x axis however short or long its direction.
+    for (float dx : {1e-30f, 1e-45f, 1e20f, 3e38f}) {
+        EXPECT_EQ(-0.5235987901687622f, Angle::reflect(degrees(30.0f), dx, 0.0f).radians) << dx;
+    }
 }

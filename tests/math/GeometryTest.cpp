@@ -141,6 +141,8 @@ TEST(PolarTest, CartesianToPolar) {
         {-1, 0, 1, static_cast<float>(M_PI)},
         {1, -1, std::sqrt(2.0f), static_cast<float>(7 * M_PI / 4)},
         {1, 1, std::sqrt(2.0f), static_cast<float>(M_PI / 4)},
+        {1, 0, 1, 0},  // the positive x axis is 0, not 2 pi
+        {2, -0.0f, 2, 0},
         {-1, -1, std::sqrt(2.0f), static_cast<float>(5 * M_PI / 4)},
     };
     for (const auto& test : cases) {
@@ -266,6 +268,48 @@ TEST(LineIntersectionTest, Lines) {
     for (const auto& p : untouched) {
         x = y = -7;
         EXPECT_FALSE(lineIntersection(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], &x, &y));
+        EXPECT_EQ(-7, x);
+        EXPECT_EQ(-7, y);
+    }
+}
+
+// Lengths and coordinates far from 1: a point is reported only when it is finite, and a crossing
+// that is finite is found however small or large the lengths around it (to the relative
+// precision of doubles).
+TEST(LineIntersectionTest, ScalesFarFromOne) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct { const char* what; double p[8]; bool segments; double x, y; } found[] = {
+        {"tiny AB", {0, 0, 1e-200, 0, 5, -1, 5, 1}, false, 5, 0},
+        {"huge AB", {0, 0, 1e200, 0, 5, -1, 5, 1}, false, 5, 0},
+        {"tiny slanted AB", {0, 0, 1e-200, 1e-200, 0, 2, 2, 0}, false, 1, 1},
+        {"AB across the whole range", {-1e308, 0, 1e308, 0, 0, -1, 0, 1}, false, 0, 0},
+        {"huge CD", {0, 0, 1, 0, 0x1p996, -0x1p996, -0x1p996, 0x1p996}, false, 0, 0},
+        {"tiny CD", {0, 0, 1, 0, 0x1p-700, 0x1p-700, 0x1p-699, 0x1p-700 * 3}, false, 0x1p-701, 0},
+        {"tiny AB segment", {0, 0, 1e-200, 0, 5e-201, -1, 5e-201, 1}, true, 5e-201, 0},
+        {"huge AB segment", {0, 0, 1e200, 0, 5, -1, 5, 1}, true, 5, 0},
+        {"huge CD segment", {0, 0, 1, 0, 0x1p996, -0x1p996, -0x1p996, 0x1p996}, true, 0, 0},
+    };
+    for (const auto& test : found) {
+        SCOPED_TRACE(test.what);
+        const double* p = test.p;
+        double x = -7, y = -7;
+        EXPECT_TRUE(test.segments ? lineSegmentIntersection(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], &x, &y)
+                                  : lineIntersection(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], &x, &y));
+        EXPECT_NEAR(test.x, x, 1e-12 * std::fabs(test.x));
+        EXPECT_NEAR(test.y, y, 1e-12 * std::fabs(test.y));
+    }
+    const struct { const char* what; double p[8]; } refused[] = {
+        // Nearly parallel: the crossing lies about 4.5e315 along AB, beyond the double range.
+        {"crossing beyond the range", {0, 0, 1, 0, 0, 1, 1e300, 1 - 0x1p-52}},
+        {"NaN coordinate", {0, 0, 1, 0, 5, nan, 5, 1}},
+        {"infinite coordinate", {0, 0, 1, 1, 0, 2, std::numeric_limits<double>::infinity(), 0}},
+    };
+    for (const auto& test : refused) {
+        SCOPED_TRACE(test.what);
+        const double* p = test.p;
+        double x = -7, y = -7;
+        EXPECT_FALSE(lineIntersection(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], &x, &y)) << x << ", " << y;
+        EXPECT_FALSE(lineSegmentIntersection(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], &x, &y));
         EXPECT_EQ(-7, x);
         EXPECT_EQ(-7, y);
     }

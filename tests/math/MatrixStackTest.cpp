@@ -310,6 +310,12 @@ TYPED_TEST(MatrixUtilTest, ProjectAndUnproject) {
     const T shrink[16] = {tiny, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     EXPECT_EQ(0, MatrixUtil::unproject(T(1e10), T(0.5), T(0.5), identity, shrink, pixel, untouched));
     EXPECT_EQ(1, MatrixUtil::unproject(T(1), T(0.5), T(0.5), identity, shrink, pixel, object));
+    // An infinite w with finite x, y and z: the inverse's last row is (0, 0, 10, 1), so a depth
+    // near the top of the range overflows w alone; dividing by it would give a point of zeros.
+    const T deepen[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, -10, 0, 0, 0, 1};
+    const T deep = sizeof(T) == sizeof(float) ? T(1e38) : T(1e307);
+    EXPECT_EQ(0, MatrixUtil::unproject(T(0.5), T(0.5), deep, identity, deepen, pixel, untouched));
+    EXPECT_EQ(1, MatrixUtil::unproject(T(0.5), T(0.5), T(1), identity, deepen, pixel, object));
     for (T v : untouched) EXPECT_EQ(T(7), v);
 }
 

@@ -120,8 +120,15 @@ TEST(Point2Test, ReflectMirrorsAcrossALine) {
         {{3.0f, 2.0f}, 1, 1, 1, 0, {3.0f, 0.0f}},    // a line through (1, 1)
         {{5.0f, 0.0f}, 0, 0, 0, 1, {-5.0f, 0.0f}},   // not at distance 1: still the mirror image
         {{4.0f, 3.0f}, 0, 0, 1, 0, {4.0f, -3.0f}},
-        // A direction whose squared length underflows counts as no direction.
-        {{1.0f, 0.0f}, 0, 0, 1e-30f, 0, {-1.0f, 0.0f}},
+        // Only (0, 0) stands for (0, 1): a direction however short or long is still a direction,
+        // even where its squared length would underflow or overflow.
+        {{1.0f, 0.0f}, 0, 0, 1e-30f, 0, {1.0f, 0.0f}},
+        {{0.6f, 0.8f}, 0, 0, 1e-30f, 0, {0.6f, -0.8f}},
+        {{0.6f, 0.8f}, 0, 0, 1e-45f, 0, {0.6f, -0.8f}},  // the smallest float
+        {{0.6f, 0.8f}, 0, 0, 1e20f, 0, {0.6f, -0.8f}},
+        {{0.6f, 0.8f}, 0, 0, 1e-30f, 1e-30f, {0.8f, 0.6f}},
+        {{0.6f, 0.8f}, 0, 0, 3e38f, 3e38f, {0.8f, 0.6f}},
+        {{0.6f, 0.8f}, 0, 0, 0, -1e-40f, {-0.6f, 0.8f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y << " d " << c.dx << ","

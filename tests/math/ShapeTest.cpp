@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -29,10 +30,13 @@ protected:
         tarv_ios_bundle_path = m_bundleRoot;
     }
 
-    // The record's file, opened for reading (closed by the fixture).
-    _tarv_file_t* open(const ByteWriter& bytes) {
+    // The record's file, opened for reading (closed by the fixture); a larger size extends it with
+    // zero bytes, as a sparse file that costs no disk.
+    _tarv_file_t* open(const ByteWriter& bytes, uintmax_t size = 0) {
         tarv_file_close(m_file);
-        bytes.writeTo(m_folders.documents() + "/shape.bin");
+        const std::string path = m_folders.documents() + "/shape.bin";
+        bytes.writeTo(path);
+        if (size > bytes.size()) std::filesystem::resize_file(path, size);
         m_file = tarv_file_open("shape.bin", 0);
         EXPECT_NE(nullptr, m_file);
         return m_file;
@@ -126,6 +130,21 @@ TEST_F(ShapeTest, DamagedRecordsReadNoFurtherThanTheFile) {
     shape.customLoad(file);
     EXPECT_EQ(8, tarv_file_tell(file));
     EXPECT_EQ(9.0f, tarv_file_read_f32(file));
+}
+
+// A count whose 2n coordinates an int cannot index is refused, however many bytes follow it.
+TEST_F(ShapeTest, CountBeyondTheVertexArrayIsRefusedWhateverFollows) {
+    for (int32_t n : {1 << 30, 0x7FFFFFFF}) {
+        SCOPED_TRACE(n);
+        Shape2D shape;
+        _tarv_file_t* file = open(ByteWriter().i32(0).i32(n).f32(9), 8 + 8 * static_cast<uintmax_t>(n));
+        shape.customLoad(file);
+        EXPECT_EQ(0, shape.getGeometry2DType());
+        EXPECT_EQ(0.0f, shape.getNumVerts());
+        EXPECT_EQ(nullptr, shape.getVerts());
+        EXPECT_EQ(8, tarv_file_tell(file)) << "nothing read after the count";
+        EXPECT_EQ(9.0f, tarv_file_read_f32(file));
+    }
 }
 
 TEST_F(ShapeTest, RecordAfterOtherDataAndReload) {

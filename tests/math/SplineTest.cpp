@@ -70,6 +70,39 @@ TEST(SplineTest, WeightsComeFromTheBasisMatrix) {
     }
 }
 
+// On a straight, evenly spaced row the curve is the line itself, so no parameter may jump: just
+// below a segment boundary u + 1 rounds up to the next whole number while the fraction stays
+// near 1, which must not take the end of the next segment.
+TEST(SplineTest, CurveIsContinuousAcrossSegmentBoundaries) {
+    Spline flat;
+    Spline3D space;
+    for (int i = 0; i <= 5; ++i) {
+        flat.addControlPoint(Point2(static_cast<float>(i), static_cast<float>(i)));
+        space.addControlPoint(Point3(static_cast<float>(i), static_cast<float>(i), static_cast<float>(i)));
+    }
+    // The boundaries of the three segments, and a t a rounding error below 0 (still the start).
+    for (float boundary : {0.0f, 1.0f / 3.0f, 2.0f / 3.0f, 1.0f}) {
+        float t = boundary;
+        for (int step = 0; step < 8; ++step) t = std::nextafter(t, -1.0f);
+        for (int step = 0; step < 16; ++step, t = std::nextafter(t, 2.0f)) {
+            const float onLine = 1.0f + 3.0f * t;
+            Point2 out;
+            ASSERT_TRUE(flat.getPointOnCurve(out, t)) << t;
+            EXPECT_NEAR(onLine, out.x, 1e-5f) << "t " << t;
+            EXPECT_NEAR(onLine, flat.func(t), 1e-5f) << "t " << t;
+            Point3 point;
+            ASSERT_TRUE(space.getPointOnCurve(point, t)) << t;
+            EXPECT_NEAR(onLine, point.z, 1e-5f) << "t " << t;
+            EXPECT_NEAR(onLine, space.func(t), 1e-5f) << "t " << t;
+        }
+    }
+    Point2 out;
+    ASSERT_TRUE(straightRow().getPointOnCurve(out, 0.33333331f));
+    EXPECT_NEAR(2.0f, out.x, 1e-6f);
+    ASSERT_TRUE(straightRow().getPointOnCurve(out, -1e-9f));
+    EXPECT_EQ(1.0f, out.x);
+}
+
 TEST(SplineTest, FailedLookups) {
     const Spline five = curveOf({{0, 0}, {1, 3}, {4, 5}, {6, -2}, {9, 1}});
     const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -80,6 +80,26 @@ TEST(Transform3Test, RotationsAreExactAtRightAngles) {
     expectMatrix(Transform3(), moved * back);
 }
 
+// Away from right angles both the cosine and the sine enter every element of the inverse.
+TEST(Transform3Test, InverseOfRotationAndTranslationAtAnyAngle) {
+    for (float degrees : {30.0f, 135.0f, -60.0f, 200.0f, 1.0f}) {
+        SCOPED_TRACE(degrees);
+        Transform3 moved, back;
+        moved.setFromRotationAndTranslation(2, -3, degrees);
+        back.setInverseFromRotationAndTranslation(2, -3, degrees);
+        const Transform3 none = moved * back;
+        for (int i = 0; i < 9; ++i) EXPECT_NEAR(Transform3().m[i], none.m[i], 1e-6f) << "element " << i;
+        const Point2 there = moved * Point2(5, 7);
+        const Point2 again = back * there;
+        EXPECT_NEAR(5.0f, again.x, 1e-5f);
+        EXPECT_NEAR(7.0f, again.y, 1e-5f);
+    }
+    // At 30 degrees: c = 0.866025388, s = 0.5; m6 = -c*2 - s*(-3), m7 = s*2 - c*(-3).
+    Transform3 back;
+    back.setInverseFromRotationAndTranslation(2, -3, 30);
+    expectMatrix(Transform3(0.866025388f, -0.5f, 0, 0.5f, 0.866025388f, 0, -0.232050776f, 3.59807611f, 1), back);
+}
+
 TEST(Transform3Test, PreAndPostForms) {
     // On the translation (5, 0): the change, where (1, 0) then lands, and elements 0 and 6.
     const struct { const char* what; void (*change)(Transform3&); Point2 landing; float m0, m6; } cases[] = {

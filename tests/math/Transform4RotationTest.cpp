@@ -187,6 +187,25 @@ TEST(Transform4RotationTest, InverseOfAffineAndProjectiveMatrices) {
                     -0.0120801423f, -0.000589275674f},
                    reversed);
 
+    // Ties in magnitude keep the upper row at every pivot; taking the lower row of a tie changes
+    // the bits. The first matrix ties in its first column (-2, 1, -2, 2); the second ties at each
+    // of the six comparisons.
+    const Case ties[] = {
+        {Transform4(-2, 1, -2, 2, 2, 0, -1, 1, -1, 1.5f, 3, 0, -1, 1.5f, 0, 1),
+         Transform4(-0.299999952f, 0.300000012f, -0.099999994f, 0.299999982f, -0.800000072f, -0.200000018f,
+                    -0.600000024f, 1.80000007f, 0.300000072f, 0.200000048f, 0.600000083f, -0.800000131f,
+                    0.900000095f, 0.600000024f, 0.800000072f, -1.40000021f)},
+        {Transform4(-1, 1, 1, -1, 1, 0, -2, 2, -1.5f, -2, -0.5f, 0.5f, 1.5f, 1, 2, 0.5f),
+         Transform4(-0.727272689f, -0.272727251f, -0.363636374f, 0, 0.636363626f, 0.363636374f, -0.181818187f, 0,
+                    0.109090984f, -0.109090805f, 0.25454548f, 0.400000006f, 0.472727358f, 0.52727282f,
+                    0.436363667f, 0.400000006f)},
+    };
+    for (const Case& c : ties) {
+        Transform4 t = c.matrix;
+        ASSERT_TRUE(t.invert());
+        expectElements(c.inverse.m, t);
+    }
+
     // A general matrix times its inverse is the identity up to rounding.
     const Transform4 mixed(2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53);
     Transform4 inverse = mixed;
