@@ -13,19 +13,23 @@ separate_arguments(_gs_flags UNIX_COMMAND "${_gs_flags}")
 separate_arguments(_gs_libs UNIX_COMMAND "${_gs_libs}")
 
 set(GNUSTEP_OBJCXX_FLAGS -fobjc-runtime=gcc)
-set(GNUSTEP_INCLUDE_DIRS)
+set(_gs_includes)
 foreach(f IN LISTS _gs_flags)
   if(f MATCHES "^-I(.+)$")
     # gnustep-config also names "." and per-user folders that may not exist.
     if(NOT CMAKE_MATCH_1 STREQUAL "." AND IS_DIRECTORY "${CMAKE_MATCH_1}")
-      list(APPEND GNUSTEP_INCLUDE_DIRS ${CMAKE_MATCH_1})
+      list(APPEND _gs_includes ${CMAKE_MATCH_1})
     endif()
   elseif(f MATCHES "^-D" OR f MATCHES "^-f(objc|constant|exceptions|no-strict)")
     list(APPEND GNUSTEP_OBJCXX_FLAGS ${f})
   endif()
 endforeach()
-list(APPEND GNUSTEP_INCLUDE_DIRS ${_gcc_include})
-list(REMOVE_DUPLICATES GNUSTEP_INCLUDE_DIRS)
+list(APPEND _gs_includes ${_gcc_include})
+list(REMOVE_DUPLICATES _gs_includes)
+# Searched after the compiler's own folders: GCC's holds the runtime's objc/objc.h, but its builtin
+# headers (immintrin.h...) must not replace clang's.
+list(TRANSFORM _gs_includes PREPEND -idirafter)
+list(APPEND GNUSTEP_OBJCXX_FLAGS ${_gs_includes})
 set(GNUSTEP_LIBS)
 foreach(f IN LISTS _gs_libs)
   if(f MATCHES "^-l" OR f STREQUAL "-pthread" OR (f MATCHES "^-L(.+)$" AND IS_DIRECTORY "${CMAKE_MATCH_1}"))
@@ -36,5 +40,4 @@ endforeach()
 add_library(Korvanta::GNUstep INTERFACE IMPORTED)
 set_target_properties(Korvanta::GNUstep PROPERTIES
   INTERFACE_COMPILE_OPTIONS "$<$<COMPILE_LANGUAGE:OBJCXX>:${GNUSTEP_OBJCXX_FLAGS}>"
-  INTERFACE_INCLUDE_DIRECTORIES "$<$<COMPILE_LANGUAGE:OBJCXX>:${GNUSTEP_INCLUDE_DIRS}>"
   INTERFACE_LINK_LIBRARIES "${GNUSTEP_LIBS}")
