@@ -1,6 +1,17 @@
 # Foundation comes from GNUstep Base; Objective-C++ is compiled by clang++ for the GCC runtime.
 # Defines Korvanta::GNUstep, what a target needs to compile Objective-C++ against Foundation and
 # to link it. Used by the SDK's own build and by its installed package alike.
+
+# CMake knows no run-path flag for Objective-C++ on Linux: a program or library linked as
+# Objective-C++ (all its sources .mm) would not find the shared libraries it links outside the
+# system folders. It gets C's, as C++ does.
+foreach(kind SHARED_LIBRARY EXECUTABLE)
+  if(NOT CMAKE_${kind}_RUNTIME_OBJCXX_FLAG)
+    set(CMAKE_${kind}_RUNTIME_OBJCXX_FLAG ${CMAKE_SHARED_LIBRARY_RUNTIME_C_FLAG})
+    set(CMAKE_${kind}_RUNTIME_OBJCXX_FLAG_SEP ${CMAKE_SHARED_LIBRARY_RUNTIME_C_FLAG_SEP})
+  endif()
+endforeach()
+
 if(TARGET Korvanta::GNUstep)
   return()
 endif()
