@@ -32,6 +32,8 @@ install(FILES ${MINIZIP_INCLUDE_DIR}/minizip/unzip.h ${MINIZIP_INCLUDE_DIR}/mini
               ${MINIZIP_INCLUDE_DIR}/minizip/ioapi.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Korvanta/minizip)
 
+# The SDK's library finds the simulated platform's beside it, wherever the prefix lies.
+set_target_properties(Korvanta PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS Korvanta korvanta_platform EXPORT KorvantaTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 set(KORVANTA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Korvanta)
@@ -44,14 +46,12 @@ install(FILES ${CMAKE_BINARY_DIR}/KorvantaConfig.cmake ${CMAKE_BINARY_DIR}/Korva
               ${CMAKE_SOURCE_DIR}/cmake/KorvantaGNUstep.cmake
         DESTINATION ${KORVANTA_CMAKE_DIR})
 
-# pkg-config: one set of flags for C++ and Objective-C++ alike, the simulated platform included.
-# GNUstep's folders come after the compiler's own (GCC's holds the runtime's objc/objc.h, and its
-# builtin headers must not replace clang's). The prefix is found from where the file lies.
+# pkg-config: one set of flags for C++ and Objective-C++ alike, the simulated platform included,
+# and the run path to the libraries, so a program built with them starts as it is. The prefix is
+# found from where the file lies.
 file(RELATIVE_PATH KORVANTA_PC_PREFIX_FROM_PCFILE /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
 string(REGEX REPLACE "/$" "" KORVANTA_PC_PREFIX_FROM_PCFILE "${KORVANTA_PC_PREFIX_FROM_PCFILE}")
 list(JOIN GNUSTEP_OBJCXX_FLAGS " " KORVANTA_PC_OBJC_FLAGS)
-list(TRANSFORM GNUSTEP_INCLUDE_DIRS PREPEND "-idirafter " OUTPUT_VARIABLE _gs_includes)
-list(JOIN _gs_includes " " KORVANTA_PC_GNUSTEP_INCLUDES)
 list(JOIN GNUSTEP_LIBS " " KORVANTA_PC_GNUSTEP_LIBS)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/korvanta.pc.in ${CMAKE_BINARY_DIR}/korvanta.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/korvanta.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing when they are all present.
 set -euo pipefail
-packages=(gcc clang ninja-build cmake libgtest-dev libgmock-dev libgnustep-base-dev gnustep-make
+packages=(gcc g++ clang ninja-build cmake libgtest-dev libgmock-dev libgnustep-base-dev gnustep-make
           libcurl4-openssl-dev zlib1g-dev libminizip-dev libboost-dev libclang-rt-14-dev
           libbenchmark-dev libglm-dev pkgconf)
 missing=()

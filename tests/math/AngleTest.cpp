@@ -191,9 +191,13 @@ TEST(AngleTest, ArithmeticTakesFloatsAsDegrees) {
 
 TEST(AngleTest, TrigonometryAndUnitVector) {
     const Angle a = degrees(30.0f);
-    EXPECT_EQ(std::sin(30.0f * 0.017453292f), a.sin());
-    EXPECT_EQ(std::cos(30.0f * 0.017453292f), a.cos());
-    EXPECT_EQ(std::tan(30.0f * 0.017453292f), a.tan());
+    // The C library's sinf, cosf and tanf of the current radians. The argument is hidden from the
+    // optimiser, which would otherwise fold the calls itself: it rounds the tangent of this angle
+    // once from double, one unit in the last place away from what the library's tanf returns.
+    volatile float radians = 30.0f * 0.017453292f;
+    EXPECT_EQ(std::sin(radians), a.sin());
+    EXPECT_EQ(std::cos(radians), a.cos());
+    EXPECT_EQ(std::tan(radians), a.tan());
     const velmar::Point2 v = a.toUnitVector();
     EXPECT_EQ(0.8660253882408142f, v.x);
     EXPECT_EQ(0.5f, v.y);

@@ -1,3 +1,6 @@
+// GNUstep declares its allocation statistics only without NDEBUG, yet its library exports them in
+// every build; NSDebug.h is the one GNUstep header that reads NDEBUG, and nothing here asserts.
+#undef NDEBUG
 #import <Foundation/Foundation.h>
 #import <Foundation/NSDebug.h>
 #import "sdk/KorvantaSDK.h"
