@@ -11,6 +11,7 @@
 // an owner that uses its own members after a walk, or between two calls within one visit, holds
 // one too (lifetime()), and so does code that may outlive the list and must not reach it then.
 #pragma once
+#include "engine/app/Lifetime.h"
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -30,7 +31,7 @@ public:
     bool contains(T* item) const { return std::find(m_items.begin(), m_items.end(), item) != m_items.end(); }
 
     // Expires when this list is destroyed; never shared with another list.
-    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
+    std::weak_ptr<const void> lifetime() const { return m_lifetime.watch(); }
 
     void append(T* item) { m_items.push_back(item); }
 
@@ -68,7 +69,7 @@ public:
 private:
     // One walk in progress; walks nest when a visited entry starts another over the same list.
     struct Walk {
-        explicit Walk(DispatchList* list) : list(list), alive(list->m_lifetime), outer(list->m_walks) {
+        explicit Walk(DispatchList* list) : list(list), alive(list->lifetime()), outer(list->m_walks) {
             list->m_walks = this;
         }
         ~Walk() {
@@ -83,8 +84,7 @@ private:
 
     std::vector<T*> m_items;
     Walk* m_walks = nullptr;  // the innermost walk in progress
-    // Owned by this list alone: its weak references expire with the list.
-    std::shared_ptr<const void> m_lifetime = std::make_shared<char>();
+    Lifetime m_lifetime;
 };
 
 }  // namespace velmar

@@ -57,19 +57,34 @@ void TarvApp::setHandler(TarvAppHandler* handler) {
     for (Retirement* retirement = m_retiring; retirement != nullptr; retirement = retirement->outer)
         if (retirement->handler == handler) return;
     // A retired handler may install another one: that is retired too, unless it is this one.
-    while (m_handler != nullptr && m_handler != handler) retireHandler();
-    if (m_handler == handler) return;
+    Installation installation{handler, false, m_installing};
+    m_installing = &installation;
+    while (!installation.taken && m_handler != nullptr && m_handler != handler) {
+        if (!retireHandler()) {
+            // The game deleted the application meanwhile; the handler went with it if it was
+            // installed meanwhile, else it is this call's to delete.
+            if (!installation.taken) delete handler;
+            return;
+        }
+    }
+    m_installing = installation.outer;
+    if (installation.taken || m_handler == handler) return;
     m_handler = handler;
+    for (Installation* outer = m_installing; outer != nullptr; outer = outer->outer)
+        if (outer->handler == handler) outer->taken = true;
     handler->onInitialize(this, m_lastTickTime);
 }
 
-void TarvApp::retireHandler() {
+bool TarvApp::retireHandler() {
+    const std::weak_ptr<const void> alive = m_lifetime.watch();
     Retirement retirement{m_handler, m_retiring};
     m_retiring = &retirement;
     m_handler = nullptr;
     retirement.handler->onDestroy(this);
     delete retirement.handler;
+    if (alive.expired()) return false;  // the handler's onDestroy or destructor deleted this
     m_retiring = retirement.outer;
+    return true;
 }
 
 void TarvApp::setView(KorvantaView* view) {

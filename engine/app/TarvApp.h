@@ -5,6 +5,7 @@
 // delegate creates it at launch and forwards the platform's events to it. Main thread only.
 #pragma once
 #include "engine/app/ApplicationArguments.h"
+#include "engine/app/Lifetime.h"
 #include <boost/shared_ptr.hpp>
 #include <cstdint>
 #include <string>
@@ -58,7 +59,10 @@ public:
     // calls its onDestroy and deletes it: each installed handler gets onDestroy once and is deleted
     // once. A handler that installs another from its onDestroy or destructor has that one retired
     // in turn, unless it is the one this call installs; a handler being retired cannot be
-    // installed again (the call changes nothing).
+    // installed again (the call changes nothing). A retired handler may delete the application
+    // (a game that quits from there): the call then ends without touching it, and deletes the
+    // handler it was to install without initialising it (unless it was installed meanwhile, and
+    // so ended with the application).
     void setHandler(TarvAppHandler* handler);
     void setView(KorvantaView* view);
     void setWindow(TarvWindow* window);
@@ -124,7 +128,15 @@ private:
         TarvAppHandler* handler;
         Retirement* outer;
     };
-    void retireHandler();  // the installed one, which must not be null
+    // Retires the installed one, which must not be null; false when the game deleted this
+    // application from the handler's onDestroy or destructor, after which nothing of it is touched.
+    bool retireHandler();
+    // One setHandler call in progress; taken once a call nested in it installs its handler.
+    struct Installation {
+        TarvAppHandler* handler;
+        bool taken;
+        Installation* outer;
+    };
 
     static TarvApp* theInstance;
 
@@ -139,7 +151,9 @@ private:
     TouchInputManager* m_touchInputManager = nullptr;
     URLDelegate* m_urlDelegate = nullptr;
     std::vector<int> m_notificationIds;
-    Retirement* m_retiring = nullptr;  // the innermost retirement in progress
+    Retirement* m_retiring = nullptr;      // the innermost retirement in progress
+    Installation* m_installing = nullptr;  // the innermost setHandler call in progress
+    Lifetime m_lifetime;
 };
 
 }  // namespace velmar

@@ -400,3 +400,62 @@ TEST_F(TarvAppTest, AHandlerThatEndsCannotBeInstalledAgain) {
 }
 
 }  // namespace
+
+// A game that quits from a handler's end: the handler deletes the application from its onDestroy
+// or its destructor while a replacement is being installed. Nothing of the application is touched
+// afterwards (the sanitizer sees to that), and every handler ends once or, never installed, is
+// deleted without starting.
+TEST_F(TarvAppTest, AHandlerMayDeleteTheApplicationWhileItIsReplaced) {
+    class Quitting : public RecordingHandler {
+    public:
+        Quitting(Journal& journal, TarvApp*& app, bool inDestructor)
+            : RecordingHandler(journal, "first"), m_app(app), m_inDestructor(inDestructor) {}
+        ~Quitting() override {
+            if (m_inDestructor) quit();
+        }
+        void onDestroy(TarvApp* app) override {
+            RecordingHandler::onDestroy(app);
+            if (beforeQuitting) beforeQuitting();
+            if (!m_inDestructor) quit();
+        }
+        std::function<void()> beforeQuitting;
+
+    private:
+        void quit() {
+            TarvApp* app = m_app;
+            m_app = nullptr;
+            delete app;
+        }
+        TarvApp*& m_app;
+        bool m_inDestructor;
+    };
+    struct Case {
+        const char* name;
+        bool inDestructor;
+        bool replaced;           // else uninstalled
+        bool installsItThenQuits;  // onDestroy installs the replacement itself before the application goes
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"onDestroy quits", false, true, false, {"first onDestroy", "~first", "~next"}},
+        {"the destructor quits", true, true, false, {"first onDestroy", "~first", "~next"}},
+        {"onDestroy quits, uninstalled", false, false, false, {"first onDestroy", "~first"}},
+        {"onDestroy installs the replacement, then quits", false, true, true,
+         {"first onDestroy", "next onInitialize", "next onDestroy", "~next", "~first"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        TarvApp* app = new TarvApp();
+        Quitting* first = new Quitting(journal, app, c.inDestructor);
+        app->setHandler(first);
+        RecordingHandler* next = c.replaced ? new RecordingHandler(journal, "next") : nullptr;
+        if (c.installsItThenQuits) first->beforeQuitting = [&] { app->setHandler(next); };
+        journal.clear();
+        TarvApp* caller = app;
+        caller->setHandler(next);
+        EXPECT_EQ(nullptr, app);
+        EXPECT_EQ(nullptr, TarvApp::instance());
+        EXPECT_EQ(journal, c.expected);
+    }
+}
