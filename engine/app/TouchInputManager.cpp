@@ -2,33 +2,34 @@
 
 namespace velmar {
 
-// A listener may delete this manager during any delivery: each operation holds the manager's
-// lifetime and returns as soon as it has expired, touching nothing of the manager after that.
-
 TouchInputManager::TouchInputManager(TarvApp* app) : m_app(app) {}
 
-void TouchInputManager::touchesBegan(TarvTouchEvent* events, int count, KorvantaView* view) {
+// A listener may delete this manager during any delivery: each operation holds the manager's
+// lifetime and returns as soon as it has expired.
+template <class Deliver>
+void TouchInputManager::forEachTouch(TarvTouchEvent* events, int count, Deliver deliver) {
     if (events == nullptr) return;
     const std::weak_ptr<const void> alive = lifetime();
     for (int i = 0; i < count; ++i) {
         const TarvTouchEvent& touch = events[i];
-        const Point2 point(touch.x, touch.y);
+        deliver(touch, Point2(touch.x, touch.y), alive);
+        if (alive.expired()) return;
+    }
+}
+
+void TouchInputManager::touchesBegan(TarvTouchEvent* events, int count, KorvantaView* view) {
+    forEachTouch(events, count, [&](const TarvTouchEvent& touch, const Point2& point, const auto&) {
         m_dragging = false;
         m_startPoint = point;
         m_startTimestamp = touch.timestamp;
         m_latestTimestamp = touch.timestamp;
         m_listeners.forEach(
             [&](TouchEventListener* l) { return l->onPressed(view, point, touch.detail, touch.tag); }, true);
-        if (alive.expired()) return;
-    }
+    });
 }
 
 void TouchInputManager::touchesMoved(TarvTouchEvent* events, int count, KorvantaView* view) {
-    if (events == nullptr) return;
-    const std::weak_ptr<const void> alive = lifetime();
-    for (int i = 0; i < count; ++i) {
-        const TarvTouchEvent& touch = events[i];
-        const Point2 point(touch.x, touch.y);
+    forEachTouch(events, count, [&](const TarvTouchEvent& touch, const Point2& point, const auto&) {
         if (m_dragging) {
             m_latestTimestamp = touch.timestamp;
             m_listeners.forEach([&](TouchEventListener* l) { return l->onDragging(view, point, touch.tag); }, true);
@@ -36,16 +37,11 @@ void TouchInputManager::touchesMoved(TarvTouchEvent* events, int count, Korvanta
             m_dragging = true;
             m_listeners.forEach([&](TouchEventListener* l) { return l->onDragStart(view, point, touch.tag); }, false);
         }
-        if (alive.expired()) return;
-    }
+    });
 }
 
 void TouchInputManager::touchesEnded(TarvTouchEvent* events, int count, KorvantaView* view) {
-    if (events == nullptr) return;
-    const std::weak_ptr<const void> alive = lifetime();
-    for (int i = 0; i < count; ++i) {
-        const TarvTouchEvent& touch = events[i];
-        const Point2 point(touch.x, touch.y);
+    forEachTouch(events, count, [&](const TarvTouchEvent& touch, const Point2& point, const auto& alive) {
         if (m_dragging) {
             m_listeners.forEach(
                 [&](TouchEventListener* l) { return l->onDragCompleted(view, point, touch.tag); }, false);
@@ -54,8 +50,7 @@ void TouchInputManager::touchesEnded(TarvTouchEvent* events, int count, Korvanta
         }
         m_listeners.forEach(
             [&](TouchEventListener* l) { return l->onReleased(view, point, touch.detail, touch.tag); }, true);
-        if (alive.expired()) return;
-    }
+    });
 }
 
 void TouchInputManager::touchesCancelled(TarvTouchEvent* events, int count, KorvantaView* view) {

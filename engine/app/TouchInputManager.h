@@ -51,6 +51,11 @@ public:
     double getLatestTimestamp() const { return m_latestTimestamp; }
 
 private:
+    // Calls deliver(touch, point, alive) for each record in turn; stops once a listener has
+    // deleted this manager (alive expired), touching nothing of it after that.
+    template <class Deliver>
+    void forEachTouch(TarvTouchEvent* events, int count, Deliver deliver);
+
     TarvApp* m_app;
     DispatchList<TouchEventListener> m_listeners;
     bool m_dragging = false;
