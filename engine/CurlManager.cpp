@@ -1,6 +1,5 @@
 #include "engine/CurlManager.h"
 #include <curl/curl.h>
-#include <algorithm>
 
 namespace velmar {
 
@@ -28,14 +27,10 @@ CurlManager* CurlManager::getInstance() {
 }
 
 void CurlManager::addListener(CurlManagerListener* listener) {
-    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
-        m_listeners.push_back(listener);
+    if (!m_listeners.contains(listener)) m_listeners.append(listener);
 }
 
-void CurlManager::removeListener(CurlManagerListener* listener) {
-    auto found = std::find(m_listeners.begin(), m_listeners.end(), listener);
-    if (found != m_listeners.end()) m_listeners.erase(found);
-}
+void CurlManager::removeListener(CurlManagerListener* listener) { m_listeners.removeFirst(listener); }
 
 bool CurlManager::requestHeaderInfo(const char* url, void* userData) {
     CURL* handle = url != nullptr ? curl_easy_init() : nullptr;
@@ -60,13 +55,22 @@ bool CurlManager::requestHeaderInfo(const char* url, void* userData) {
     return true;
 }
 
-// By index: a listener may remove itself (or another) while it is called.
 void CurlManager::onHeaderInfoRecieved(char* data, unsigned long size, unsigned long count, void* userData) {
-    for (size_t i = 0; i < m_listeners.size(); ++i) m_listeners[i]->onHeaderInfoRecieved(data, size, count, userData);
+    m_listeners.forEach(
+        [&](CurlManagerListener* listener) {
+            listener->onHeaderInfoRecieved(data, size, count, userData);
+            return true;
+        },
+        false);
 }
 
 void CurlManager::onHeaderInfoFailed() {
-    for (size_t i = 0; i < m_listeners.size(); ++i) m_listeners[i]->onHeaderInfoFailed();
+    m_listeners.forEach(
+        [](CurlManagerListener* listener) {
+            listener->onHeaderInfoFailed();
+            return true;
+        },
+        false);
 }
 
 }  // namespace velmar

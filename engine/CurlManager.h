@@ -2,7 +2,7 @@
 // of a response is handed to the registered listeners, in the order they were added. Runs on
 // the caller's thread; takes no lock.
 #pragma once
-#include <vector>
+#include "engine/app/DispatchList.h"
 
 namespace velmar {
 
@@ -31,12 +31,14 @@ public:
     // onHeaderInfoFailed() is called and it answers false. TLS peers are verified.
     bool requestHeaderInfo(const char* url, void* userData = nullptr);
 
-    // Hands the line, unchanged, to every listener in list order.
+    // Hands the line, unchanged, to every listener in list order. A listener may add or remove
+    // listeners (itself included) while it is called: every other listener is called once, and
+    // one added meanwhile is called too.
     void onHeaderInfoRecieved(char* data, unsigned long size, unsigned long count, void* userData);
-    void onHeaderInfoFailed();  // every listener's onHeaderInfoFailed(), in list order
+    void onHeaderInfoFailed();  // every listener's onHeaderInfoFailed(), in list order, as above
 
 private:
-    std::vector<CurlManagerListener*> m_listeners;
+    DispatchList<CurlManagerListener> m_listeners;
 };
 
 }  // namespace velmar

@@ -28,6 +28,7 @@ public:
 
     const std::vector<T*>& items() const { return m_items; }
     size_t size() const { return m_items.size(); }
+    bool empty() const { return m_items.empty(); }
     bool contains(T* item) const { return std::find(m_items.begin(), m_items.end(), item) != m_items.end(); }
 
     // Expires when this list is destroyed; never shared with another list.
@@ -40,6 +41,12 @@ public:
         m_items.insert(m_items.begin() + position, item);
         for (Walk* walk = m_walks; walk != nullptr; walk = walk->outer)
             if (static_cast<std::ptrdiff_t>(position) <= walk->position) ++walk->position;
+    }
+
+    // Removes every entry; a walk in progress goes on only with entries appended after this.
+    void clear() {
+        m_items.clear();
+        for (Walk* walk = m_walks; walk != nullptr; walk = walk->outer) walk->position = -1;
     }
 
     // Removes the first occurrence of item; nothing when it is absent.

@@ -4,8 +4,10 @@
 // set-up and shutdown of the ad services to the adapters. Static members only.
 //
 // Listeners may add or remove listeners, show and queue ads from inside a call: a listener added
-// during a fan-out hears the same report; removing one never makes another miss it.
+// during a fan-out hears the same report (also one added where a removed one stood, at the same
+// address); removing one never makes another miss it.
 #pragma once
+#include "engine/app/DispatchList.h"
 #include "sdk/KorvantaError.h"
 #include "sdk/ads/CKorvantaAdDef.h"
 #include "sdk/ads/CKorvantaAdsListener.h"
@@ -42,18 +44,19 @@ public:
     static void setupInterstitialAds(const char*, const std::vector<std::string>&) {}  // does nothing
     static void shutdown();  // shuts the mediation and cross-promotion adapters down; listeners and queue stay
 
-    // Queues a copy of the definition to be shown when its zone is reported available; a
-    // definition without a zone or type, or whose zone text is already queued, is not queued.
+    // Queues the definition's type with a copy of its zone text, to be shown when that zone is
+    // reported available; a definition without a zone or type, or whose type and zone text are
+    // already queued, is not queued. The error is never written.
     static void playWhenLoaded(const CKorvantaAdDef& def, Korvanta::Error* error);
 
-    // An ad waiting for its zone; the definition may point into ownZone.
+    // An ad waiting for its zone; the definition points into ownZone.
     struct QueuedAd {
         CKorvantaAdDef def;
-        std::string ownZone;  // the zone of an Objective-C definition, owned by the queue
+        std::string ownZone;  // the zone text, owned by the queue
         uint64_t serial;      // order of queueing
     };
 
-    static std::vector<CKorvantaAdsListener*> m_CListeners;
+    static DispatchList<CKorvantaAdsListener> m_CListeners;
     static std::vector<std::shared_ptr<QueuedAd>> m_CAdsToPlayWhenLoaded;
 
 #ifdef __OBJC__
@@ -63,7 +66,7 @@ public:
     // or type, or one whose type and zone text are already queued, is not queued.
     static void playWhenLoaded(KorvantaAdDef* def);
 
-    static std::vector<NSObject<KorvantaAdsDelegate>*> m_ObjCListeners;
+    static DispatchList<NSObject<KorvantaAdsDelegate>> m_ObjCListeners;
 #endif
 };
 

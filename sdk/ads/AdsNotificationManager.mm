@@ -4,13 +4,12 @@
 #include "sdk/ads/CKorvantaAds.h"
 #include "sdk/services/FuseAd.h"
 #include "sdk/services/PlayHavenAd.h"
-#include <algorithm>
 #include <cstring>
 
 namespace velmar {
 
-std::vector<CKorvantaAdsListener*> AdsNotificationManager::m_CListeners;
-std::vector<NSObject<KorvantaAdsDelegate>*> AdsNotificationManager::m_ObjCListeners;
+DispatchList<CKorvantaAdsListener> AdsNotificationManager::m_CListeners;
+DispatchList<NSObject<KorvantaAdsDelegate>> AdsNotificationManager::m_ObjCListeners;
 std::vector<std::shared_ptr<AdsNotificationManager::QueuedAd>> AdsNotificationManager::m_CAdsToPlayWhenLoaded;
 
 namespace {
@@ -19,31 +18,31 @@ uint64_t s_nextSerial = 0;
 
 bool isShowableType(int type) { return type >= Korvanta::VIDEO_FULLSCREEN && type <= Korvanta::DIRECT_DEALS; }
 
-// Calls every listener of the list once, in list order, re-reading the list after each call:
-// one added during the walk is called too, and one removed (by itself or another) shifts no
-// other listener past the walk.
+// Calls every registration of the list once, in list order: one added during the walk is
+// called too, and one removed (by itself or another) shifts no other past the walk.
 template <typename Listener, typename Call>
-void fanOut(const std::vector<Listener>& list, Call call) {
-    std::vector<Listener> called;
-    for (;;) {
-        auto next = std::find_if(list.begin(), list.end(), [&called](Listener listener) {
-            return std::find(called.begin(), called.end(), listener) == called.end();
-        });
-        if (next == list.end()) return;
-        Listener listener = *next;
-        called.push_back(listener);
-        call(listener);
-    }
+void fanOut(DispatchList<Listener>& list, Call call) {
+    list.forEach(
+        [&call](Listener* listener) {
+            call(listener);
+            return true;
+        },
+        false);
 }
 
 template <typename Listener>
-void addOnce(std::vector<Listener>& list, Listener listener) {
-    if (listener != nullptr && std::find(list.begin(), list.end(), listener) == list.end()) list.push_back(listener);
+void addOnce(DispatchList<Listener>& list, Listener* listener) {
+    if (listener != nullptr && !list.contains(listener)) list.append(listener);
 }
 
-template <typename Listener>
-void removeAll(std::vector<Listener>& list, Listener listener) {
-    list.erase(std::remove(list.begin(), list.end(), listener), list.end());
+// Queues a copy of the definition pointed at the queue's own copy of the zone text (the game's
+// text may go before the zone loads), unless that type and text wait already.
+void queue(const CKorvantaAdDef& def, const char* zone) {
+    for (const std::shared_ptr<AdsNotificationManager::QueuedAd>& entry : AdsNotificationManager::m_CAdsToPlayWhenLoaded)
+        if (entry->def.type == def.type && std::strcmp(entry->def.zoneId, zone) == 0) return;
+    auto entry = std::make_shared<AdsNotificationManager::QueuedAd>(AdsNotificationManager::QueuedAd{def, zone, s_nextSerial++});
+    entry->def.zoneId = entry->ownZone.c_str();
+    AdsNotificationManager::m_CAdsToPlayWhenLoaded.push_back(entry);
 }
 
 NSString* stringOf(const char* text) { return [NSString stringWithUTF8String:text ? text : ""]; }
@@ -51,14 +50,14 @@ NSString* stringOf(const char* text) { return [NSString stringWithUTF8String:tex
 }  // namespace
 
 void AdsNotificationManager::addCListener(CKorvantaAdsListener* listener) { addOnce(m_CListeners, listener); }
-void AdsNotificationManager::removeCListener(CKorvantaAdsListener* listener) { removeAll(m_CListeners, listener); }
+void AdsNotificationManager::removeCListener(CKorvantaAdsListener* listener) { m_CListeners.removeFirst(listener); }
 
 void AdsNotificationManager::addObjCListener(NSObject<KorvantaAdsDelegate>* delegate) {
     addOnce(m_ObjCListeners, delegate);
 }
 
 void AdsNotificationManager::removeObjCListener(NSObject<KorvantaAdsDelegate>* delegate) {
-    removeAll(m_ObjCListeners, delegate);
+    m_ObjCListeners.removeFirst(delegate);
 }
 
 void AdsNotificationManager::notifyAdShown(Korvanta::AdType type, const char*) {
@@ -174,24 +173,14 @@ void AdsNotificationManager::shutdown() {
 }
 
 void AdsNotificationManager::playWhenLoaded(const CKorvantaAdDef& def, Korvanta::Error*) {
-    if (!Korvanta::hasUsableZone(def)) return;
-    for (const std::shared_ptr<QueuedAd>& entry : m_CAdsToPlayWhenLoaded)
-        if (entry->def.zoneId == def.zoneId) return;
-    m_CAdsToPlayWhenLoaded.push_back(std::make_shared<QueuedAd>(QueuedAd{def, std::string(), s_nextSerial++}));
+    if (Korvanta::hasUsableZone(def)) queue(def, def.zoneId);
 }
 
 void AdsNotificationManager::playWhenLoaded(KorvantaAdDef* def) {
     if (def == nil) return;
     const char* zone = [def->zoneId UTF8String];
-    if (zone == nullptr || !isShowableType(def->type)) return;
-    for (const std::shared_ptr<QueuedAd>& entry : m_CAdsToPlayWhenLoaded)
-        if (entry->def.type == def->type && std::strcmp(entry->def.zoneId, zone) == 0) return;
-    // Built from the type as every definition is, then pointed at the queue's own copy of the
-    // definition's zone, so the ad plays when that zone loads.
-    auto entry = std::make_shared<QueuedAd>(
-        QueuedAd{CKorvantaAdDef(static_cast<Korvanta::AdType>(def->type)), zone, s_nextSerial++});
-    entry->def.zoneId = entry->ownZone.c_str();
-    m_CAdsToPlayWhenLoaded.push_back(entry);
+    // Built from the type as every definition is, with the definition's own zone.
+    if (zone != nullptr && isShowableType(def->type)) queue(CKorvantaAdDef(static_cast<Korvanta::AdType>(def->type)), zone);
 }
 
 }  // namespace velmar

@@ -248,6 +248,43 @@ TEST_F(ServerTimeTest, ManagerHandsEveryHeaderLineToEachListenerAndReportsFailur
     EXPECT_EQ(b.failures, 2);
 }
 
+// A game's listener, registered before the server time, that leaves as soon as it has what it
+// wanted: the listener behind it still gets that line, and one it adds gets the same report.
+TEST_F(ServerTimeTest, AListenerLeavingOrAddingAnotherWhileCalledMakesNoOtherMissTheLine) {
+    struct Leaver : RecordingListener {
+        RecordingListener* successor = nullptr;
+        void onHeaderInfoRecieved(char* data, unsigned long size, unsigned long count, void* user) override {
+            RecordingListener::onHeaderInfoRecieved(data, size, count, user);
+            if (lines.back().rfind("Date: ", 0) == 0) CurlManager::getInstance()->removeListener(this);
+        }
+        void onHeaderInfoFailed() override {
+            RecordingListener::onHeaderInfoFailed();
+            CurlManager::getInstance()->removeListener(this);
+            CurlManager::getInstance()->addListener(successor);
+        }
+    } leaver;
+    LoopbackHttpServer server(LoopbackHttpServer::response(DATE_1994));
+    ServerTime serverTime;
+    RecordingListener behind;
+    serverTime.requestTimeFromURLS({server.url().c_str()});
+    long seconds = 0;
+    EXPECT_EQ(serverTime.getTime(seconds), 2);
+    EXPECT_EQ(seconds, NOV_1994);
+    EXPECT_EQ(behind.lines.size(), 5u);
+    EXPECT_EQ(leaver.lines.size(), 2u);
+
+    RecordingListener successor;
+    CurlManager::getInstance()->removeListener(&successor);
+    leaver.successor = &successor;
+    CurlManager::getInstance()->removeListener(&behind);
+    CurlManager::getInstance()->addListener(&leaver);
+    CurlManager::getInstance()->addListener(&behind);
+    EXPECT_FALSE(CurlManager::getInstance()->requestHeaderInfo(nullptr));
+    EXPECT_EQ(leaver.failures, 1);
+    EXPECT_EQ(behind.failures, 1);
+    EXPECT_EQ(successor.failures, 1);
+}
+
 TEST_F(ServerTimeTest, TheRequestIsAPlainGetAndItsBodyGoesNowhere) {
     const std::string body = "a body that must not be printed";
     LoopbackHttpServer server("HTTP/1.1 200 OK\r\n" + std::string(DATE_1994) + "Content-Length: " +

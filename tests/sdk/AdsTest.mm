@@ -3,6 +3,8 @@
 #include "SdkSessionFixture.h"
 #include "sdk/ads/CKorvantaAds.h"
 #include "sim/CallRecorder.h"
+#include <memory>
+#include <new>
 
 using sdktest::Events;
 using sdktest::RecordingListener;
@@ -179,6 +181,24 @@ TEST_F(AdsRoad, LoadAndShowQueuesUntilTheFirstReportForItsZone) {
     EXPECT_TRUE(AdsNotificationManager::m_CAdsToPlayWhenLoaded.empty());
 }
 
+// A game that names the zone itself from a string of its own, and lets the string go.
+TEST_F(AdsRoad, TheQueueKeepsItsOwnCopyOfAZoneTheGameSet) {
+    RecordingListener listener("c", events);
+    CKorvantaAds::addListener(&listener);
+    const std::string zone = "a zone the game named itself";
+    for (int copy = 0; copy < 2; ++copy) {  // the same text from two strings is one request
+        auto text = std::make_unique<std::string>(zone);
+        CKorvantaAdDef def(Korvanta::VIDEO_FULLSCREEN);
+        def.zoneId = text->c_str();
+        CKorvantaAds::loadAndShowAd(def, nullptr);
+    }
+    ASSERT_EQ(AdsNotificationManager::m_CAdsToPlayWhenLoaded.size(), 1u);
+    sim::fuse::answerLoad(true);
+    EXPECT_EQ(events, (Events{"c available 2 " + zone + " yes", "c shown 1 zone-video"}));
+    EXPECT_EQ(sim::CallRecorder::matching("Fuse showAdForZoneID"), std::vector<std::string>{"Fuse showAdForZoneID " + zone});
+    EXPECT_TRUE(AdsNotificationManager::m_CAdsToPlayWhenLoaded.empty());
+}
+
 TEST_F(AdsRoad, QueueServesEveryEntryOfTheZoneInOrderAndKeepsTheOthers) {
     // Two types whose keystone texts are equal count as two entries; the client holds an ad for each.
     KorvantaSDKCore::s_Instance->stopSession();
@@ -247,6 +267,42 @@ TEST_F(AdsRoad, ListenersChangingTheListsDuringAFanOutMissNothing) {
     const Events expected = {"a shown 1 zone-video", "b shown 1 zone-video", "c shown 1 zone-video",
                              "late shown 1 zone-video", "x shown 1 zone-video", "y shown 1 zone-video"};
     EXPECT_EQ(events, expected);
+}
+
+// A screen pooled in one slot: removed, destroyed and replaced by a new one at the same address
+// during a report. The new screen is a new registration and hears that report too.
+TEST_F(AdsRoad, AListenerAddedWhereARemovedOneStoodHearsTheReport) {
+    alignas(RecordingListener) unsigned char slot[sizeof(RecordingListener)];
+    RecordingListener* pooled = new (slot) RecordingListener("old", events);
+    RecordingListener replacer("r", events);
+    CKorvantaAds::addListener(pooled);
+    CKorvantaAds::addListener(&replacer);
+    bool replaced = false;
+    replacer.onShown = [&] {
+        if (replaced) return;
+        replaced = true;
+        CKorvantaAds::removeListener(pooled);
+        pooled->~RecordingListener();
+        pooled = new (slot) RecordingListener("new", events);
+        CKorvantaAds::addListener(pooled);
+    };
+    AdsNotificationManager::notifyAdShown(Korvanta::VIDEO_FULLSCREEN, "");
+    EXPECT_EQ(events, (Events{"old shown 1 zone-video", "r shown 1 zone-video", "new shown 1 zone-video"}));
+    CKorvantaAds::removeListener(pooled);
+    pooled->~RecordingListener();
+
+    // A delegate that leaves and comes back while it is called is a new registration as well.
+    events.clear();
+    RecordingDelegate* returning = [[[RecordingDelegate alloc] initWithName:"d" events:&events] autorelease];
+    [KorvantaAds addDelegate:returning];
+    int calls = 0;
+    [returning setOnShown:[&] {
+        if (++calls > 1) return;
+        [KorvantaAds removeDelegate:returning];
+        [KorvantaAds addDelegate:returning];
+    }];
+    AdsNotificationManager::notifyAdShown(Korvanta::VIDEO_FULLSCREEN, "");
+    EXPECT_EQ(events, (Events{"r shown 1 zone-video", "d shown 1 zone-video", "d shown 1 zone-video"}));
 }
 
 TEST_F(AdsRoad, ListenerQueueingAgainFromInsideTheShowEndsTheWalk) {
