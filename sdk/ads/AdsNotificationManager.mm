@@ -1,6 +1,7 @@
 #import "sdk/ads/AdsNotificationManager.h"
 #import "sdk/ads/KorvantaAdDef.h"
 #import "sdk/ads/KorvantaAdsDelegate.h"
+#include "sdk/Utf8Text.h"
 #include "sdk/ads/CKorvantaAds.h"
 #include "sdk/services/FuseAd.h"
 #include "sdk/services/PlayHavenAd.h"
@@ -182,7 +183,7 @@ void AdsNotificationManager::playWhenLoaded(const CKorvantaAdDef& def, Korvanta:
 
 void AdsNotificationManager::playWhenLoaded(KorvantaAdDef* def) {
     if (def == nil) return;
-    const char* zone = [def->zoneId UTF8String];
+    const char* zone = Korvanta::utf8Text(def->zoneId);
     if (zone == nullptr || !isShowableType(def->type)) return;
     for (const std::shared_ptr<QueuedAd>& entry : m_CAdsToPlayWhenLoaded)
         if (entry->def.type == def->type && std::strcmp(entry->def.zoneId, zone) == 0) return;
