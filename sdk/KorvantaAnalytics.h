@@ -1,5 +1,6 @@
 // The game's Objective-C door to analytics: events go to every started analytics service;
-// monetization events reach none. Each answers YES.
+// monetization events reach none. An event whose name is nil or has no UTF-8 form is not logged.
+// Each answers YES.
 #pragma once
 #import <Foundation/Foundation.h>
 

@@ -1,4 +1,5 @@
 #import "sdk/KorvantaAnalytics.h"
+#include "sdk/Utf8Text.h"
 #include "sdk/analytics/Analytics.h"
 #include <CoreFoundation/CoreFoundation.h>
 #include <vector>
@@ -23,13 +24,12 @@ struct HandedParameters {
 
 @implementation KorvantaAnalytics
 
-+ (BOOL)logEvent:(NSString*)name { return velmar::Analytics::logEvent([name UTF8String]) ? YES : NO; }
++ (BOOL)logEvent:(NSString*)name { return velmar::Analytics::logEvent(Korvanta::utf8Text(name)) ? YES : NO; }
 
 + (BOOL)logEvent:(NSString*)name withParameters:(NSDictionary*)params {
+    const char* text = Korvanta::utf8Text(name);
     HandedParameters handed(params);
-    return velmar::Analytics::logEvent([name UTF8String], handed.count(), handed.keys.data(), handed.values.data())
-               ? YES
-               : NO;
+    return velmar::Analytics::logEvent(text, handed.count(), handed.keys.data(), handed.values.data()) ? YES : NO;
 }
 
 + (BOOL)logMonetization:(NSUInteger)amount {

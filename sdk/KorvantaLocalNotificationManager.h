@@ -1,7 +1,7 @@
 // The reminders of the reminder data file, in file order: read at session start, handed to the
-// OS as local notifications when the game pauses or stops, cancelled when it resumes. Owns its
-// records. Its one object is Singleton<KorvantaLocalNotificationManager>::instance; call
-// setup() before each use.
+// OS as local notifications when the game pauses or stops, cancelled at session start (what the
+// last run left) and when it resumes. Owns its records. Its one object is
+// Singleton<KorvantaLocalNotificationManager>::instance; call setup() before each use.
 #pragma once
 #include "engine/Singleton.h"
 #include "sdk/KorvantaLocalNotification.h"

@@ -11,6 +11,7 @@
 + (void)stopSession;
 + (BOOL)showEULA;           // YES when the operating system opened the page
 + (BOOL)showPrivacyPolicy;
-+ (void)sendKeystoneFilePath:(NSString*)location;  // text put in front of each data file's name; nil clears it
+// The text put in front of each data file's name; nil, or a string with no UTF-8 form, clears it.
++ (void)sendKeystoneFilePath:(NSString*)location;
 + (NSString*)getStringForError:(const int*)code;   // the message of the code behind the pointer
 @end

@@ -1,5 +1,6 @@
 #import "sdk/KorvantaSDK.h"
 #include "sdk/KorvantaSDKCore.h"
+#include "sdk/Utf8Text.h"
 
 @implementation KorvantaSDK
 
@@ -16,7 +17,7 @@
 + (BOOL)showPrivacyPolicy { return KorvantaSDKCore::getInstance()->showPrivacyPolicy() ? YES : NO; }
 
 + (void)sendKeystoneFilePath:(NSString*)location {
-    KorvantaSDKCore::getInstance()->sendKeystoneFilePath([location UTF8String]);
+    KorvantaSDKCore::getInstance()->sendKeystoneFilePath(Korvanta::utf8Text(location));
 }
 
 + (NSString*)getStringForError:(const int*)code {

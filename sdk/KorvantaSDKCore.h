@@ -46,7 +46,9 @@ public:
 
     void initializeCoreSystems();                        // sets the file roots
     void initializeData(Korvanta::Error& error);         // marker file and both data files, into error
-    void initializeComponents(Korvanta::Error& error);   // starts the components from the keystone
+    // Starts the components from the keystone, cancelling the reminders left from the last run
+    // among them; without a keystone it only cancels those reminders.
+    void initializeComponents(Korvanta::Error& error);
     bool resolveFirstSDKLaunch();                        // true when the marker file was missing (now created)
     void parseKeystone(Korvanta::Error& error);          // 0, or 1 when no keystone file opens
     void parseLocalNotifications(Korvanta::Error& error);  // 0, or 3 when no reminder data file opens

@@ -125,6 +125,9 @@ void KorvantaSDKCore::parseLocalNotifications(Korvanta::Error& error) {
 void KorvantaSDKCore::initializeComponents(Korvanta::Error&) {
     if (m_Keystone == nullptr) {
         logInfo("KorvantaSDKCore::initializeComponents has a null keystone");
+        // The reminders were read all the same, and the next pause or stop schedules them: what
+        // the last run left must go, or every launch adds a copy of each.
+        reminders()->clearLocalNotifications();
         return;
     }
     if (const char* key = requiredText(m_Keystone, KorvantaKeystone::FLURRY_APIKEY, "Analytics"))

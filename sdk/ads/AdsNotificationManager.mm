@@ -1,6 +1,7 @@
 #import "sdk/ads/AdsNotificationManager.h"
 #import "sdk/ads/KorvantaAdDef.h"
 #import "sdk/ads/KorvantaAdsDelegate.h"
+#include "sdk/Utf8Text.h"
 #include "sdk/ads/CKorvantaAds.h"
 #include "sdk/services/FuseAd.h"
 #include "sdk/services/PlayHavenAd.h"
@@ -178,7 +179,7 @@ void AdsNotificationManager::playWhenLoaded(const CKorvantaAdDef& def, Korvanta:
 
 void AdsNotificationManager::playWhenLoaded(KorvantaAdDef* def) {
     if (def == nil) return;
-    const char* zone = [def->zoneId UTF8String];
+    const char* zone = Korvanta::utf8Text(def->zoneId);
     // Built from the type as every definition is, with the definition's own zone.
     if (zone != nullptr && isShowableType(def->type)) queue(CKorvantaAdDef(static_cast<Korvanta::AdType>(def->type)), zone);
 }

@@ -1,6 +1,7 @@
 // The Objective-C ads facade: the operations of CKorvantaAds for KorvantaAdDef definitions;
 // errors go to the debug log instead of an out-parameter. A definition without a zone (nil
-// zoneId, a type outside 1 to 8) is never available: nothing is loaded, shown or queued.
+// zoneId or one with no UTF-8 form, a type outside 1 to 8) is never available: nothing is
+// loaded, shown or queued.
 #pragma once
 #import <Foundation/Foundation.h>
 #import "sdk/ads/KorvantaAdDef.h"

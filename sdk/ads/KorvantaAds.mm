@@ -1,15 +1,17 @@
 #import "sdk/ads/KorvantaAds.h"
 #include "sdk/KorvantaSDKCore.h"
+#include "sdk/Utf8Text.h"
 #include "sdk/ads/AdsNotificationManager.h"
 #include "sdk/ads/CKorvantaAds.h"
 #include "sdk/services/FuseAd.h"
 
 namespace {
 
-// The definition's zone text, or null when it has no zone or no type that names one.
+// The definition's zone text, or null when it has no zone (or none with a UTF-8 form) or no type
+// that names one.
 const char* zoneOf(KorvantaAdDef* def) {
     if (def == nil || def->type < Korvanta::VIDEO_FULLSCREEN || def->type > Korvanta::DIRECT_DEALS) return nullptr;
-    return [def->zoneId UTF8String];
+    return Korvanta::utf8Text(def->zoneId);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ extern NSString* const kNetworkReachabilityChangedNotification;
 }
 
 // Each answers a new autoreleased probe, or nil when SystemConfiguration makes no target
-// (a nil host name or a null address included).
+// (a nil host name, one with no UTF-8 form or a null address included).
 + (KorvantaReachabilityDelegate*)reachabilityWithHostName:(NSString*)hostName;
 + (KorvantaReachabilityDelegate*)reachabilityWithAddress:(const struct sockaddr_in*)hostAddress;
 + (KorvantaReachabilityDelegate*)reachabilityForInternetConnection;  // 0.0.0.0

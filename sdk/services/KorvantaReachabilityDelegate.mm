@@ -1,4 +1,5 @@
 #import "sdk/services/KorvantaReachabilityDelegate.h"
+#include "sdk/Utf8Text.h"
 #include <arpa/inet.h>
 #include <cstring>
 #include <sys/socket.h>
@@ -49,8 +50,9 @@ void ReachabilityCallback(SCNetworkReachabilityRef, SCNetworkReachabilityFlags, 
 }
 
 + (KorvantaReachabilityDelegate*)reachabilityWithHostName:(NSString*)hostName {
-    if (hostName == nil) return nil;
-    return [self probeForTarget:SCNetworkReachabilityCreateWithName(NULL, [hostName UTF8String])];
+    const char* name = Korvanta::utf8Text(hostName);
+    if (name == nullptr) return nil;
+    return [self probeForTarget:SCNetworkReachabilityCreateWithName(NULL, name)];
 }
 
 + (KorvantaReachabilityDelegate*)reachabilityWithAddress:(const struct sockaddr_in*)hostAddress {

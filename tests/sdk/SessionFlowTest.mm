@@ -8,6 +8,7 @@
 #include "sim/CallRecorder.h"
 #include "sim/Clock.h"
 #include "sim/TimeZone.h"
+#include <filesystem>
 #include <map>
 
 using sdktest::Reminder;
@@ -158,25 +159,57 @@ TEST_F(SessionFlow, StopSchedulesFromRunningOnlyThenUnloadsAndStopsAnalytics) {
     }
 }
 
-TEST_F(SessionFlow, StartWithoutKeystoneStartsNothingButTheSessionRuns) {
+TEST_F(SessionFlow, StartWithoutKeystoneStartsNoComponentButCancelsTheLeftoverReminders) {
     scheduleInOS("left from the last run", [NSNumber numberWithInt:8]);
+    scheduleInOS("another id", [NSNumber numberWithInt:99]);
     sdktest::reminderBytes(REMINDERS).writeTo(inBundle("LocalNotificationData.localNotif"));
     sim::CallRecorder::clear();
     Korvanta::Error error = -1;
     CKorvantaSDK::startSession(true, &error);
     EXPECT_EQ(error, Korvanta::ERROR_KEYSTONE_MISSING);
     EXPECT_TRUE(sim::Log::contains("KorvantaSDKCore::initializeComponents has a null keystone"));
-    EXPECT_TRUE(sim::CallRecorder::calls().empty());
-    EXPECT_EQ(scheduledBodies(), std::vector<std::string>{"left from the last run"});
+    EXPECT_EQ(sim::CallRecorder::calls(), Calls{"UIApplication cancelLocalNotification left from the last run"});
+    EXPECT_EQ(scheduledBodies(), std::vector<std::string>{"another id"});
     EXPECT_TRUE(KorvantaSDKCore::getInstance()->sessionStarted());
 
-    // Without a keystone, resume sets no cross-promotion up; the reminders are still driven, and
-    // cancelling by id also takes the leftover that carries id 8.
+    // Without a keystone, resume sets no cross-promotion up; the reminders are still driven.
+    sim::CallRecorder::clear();
     CKorvantaSDK::pauseSession();
     CKorvantaSDK::resumeSession();
-    EXPECT_EQ(sim::CallRecorder::calls(),
-              callsOf({SCHEDULE_BOTH,
-                       {"UIApplication cancelLocalNotification Your crops are ready",
-                        "UIApplication cancelLocalNotification left from the last run",
-                        "UIApplication cancelLocalNotification Daily bonus"}}));
+    EXPECT_EQ(sim::CallRecorder::calls(), callsOf({SCHEDULE_BOTH, CANCEL_BOTH}));
+}
+
+// Each launch reads the reminder data file and each pause or stop hands its reminders to the OS;
+// whether the launches found a keystone or not, each reminder is scheduled once after a stop.
+TEST_F(SessionFlow, EachReminderIsScheduledOnceHoweverOftenTheSessionRestarts) {
+    const struct {
+        bool newProcess;  // a fresh core, holding no keystone from an earlier start
+        bool keystone;    // the keystone file is there
+        bool paused;      // paused, resumed and paused again before the stop
+    } launches[] = {
+        {false, false, false}, {false, false, false}, {false, false, true}, {false, false, false},
+        {true, true, false},   {false, false, true},  {true, false, true},  {true, true, true},
+        {true, false, false},
+    };
+    sdktest::reminderBytes(REMINDERS).writeTo(inBundle("LocalNotificationData.localNotif"));
+    for (size_t i = 0; i < sizeof(launches) / sizeof(launches[0]); ++i) {
+        SCOPED_TRACE(i);
+        if (launches[i].newProcess) {
+            delete KorvantaSDKCore::s_Instance;
+            KorvantaSDKCore::s_Instance = nullptr;
+        }
+        std::filesystem::remove(inBundle("Debug.keystone"));
+        if (launches[i].keystone)
+            sdktest::keystoneBytes(sdktest::completeKeystone()).writeTo(inBundle("Debug.keystone"));
+        testing::internal::CaptureStdout();  // the keystone dump
+        CKorvantaSDK::startSession(true, nullptr);
+        testing::internal::GetCapturedStdout();
+        if (launches[i].paused) {
+            CKorvantaSDK::pauseSession();
+            CKorvantaSDK::resumeSession();
+            CKorvantaSDK::pauseSession();
+        }
+        CKorvantaSDK::stopSession();
+        EXPECT_EQ(scheduledBodies(), (std::vector<std::string>{"Your crops are ready", "Daily bonus"}));
+    }
 }

@@ -1,3 +1,4 @@
+#import <Foundation/Foundation.h>
 #include "sdk/Utf8Text.h"
 
 namespace Korvanta {
@@ -19,6 +20,11 @@ bool isUtf8(const char* text) {
             return false;
     }
     return true;
+}
+
+// GNUstep's -UTF8String raises where iOS's answers NULL: ask first.
+const char* utf8Text(NSString* string) {
+    return [string canBeConvertedToEncoding:NSUTF8StringEncoding] ? [string UTF8String] : nullptr;
 }
 
 }  // namespace Korvanta
