@@ -45,7 +45,9 @@ _tarv_file_t* tarv_file_open(const char* name, tarv_file_mode_t mode, unsigned c
 // As tarv_file_open under the save root, creating the name's missing folders first in mode 1.
 _tarv_file_t* tarv_file_safe_open(const char* name, tarv_file_mode_t mode, unsigned char excludeFromBackup = 0);
 bool tarv_file_exists(const char* name);  // whether a read open succeeds (save root, then bundle root)
-void tarv_file_close(_tarv_file_t* file); // closes the stream and frees the handle; null does nothing
+// Closes the stream and frees the handle; null does nothing. Reports nothing: a writer asks
+// tarv_file_eof first.
+void tarv_file_close(_tarv_file_t* file);
 
 // ---- Typed reads, little-endian: a read that gets fewer bytes than its width sets the flag;
 // the bytes that came fill the low-order positions, the rest read as zero ----
@@ -89,7 +91,9 @@ void tarv_file_write_cstr_ex(_tarv_file_t* file, const char* text, uint16_t star
 // ---- Positioning and whole file ----
 int tarv_file_seek(_tarv_file_t* file, int64_t offset, tarv_file_seek_t origin);  // 0, or -1 on failure
 long tarv_file_tell(_tarv_file_t* file);
-bool tarv_file_eof(_tarv_file_t* file);                  // the error flag
+// The error flag; on a handle open for writing it first flushes what stdio holds, and a failed
+// flush sets it, so a writer that asks before closing learns of every failed write.
+bool tarv_file_eof(_tarv_file_t* file);
 void tarv_file_skip(_tarv_file_t* file, unsigned int n); // n single-byte reads
 long tarv_file_size_in_bytes(_tarv_file_t* file);        // the size; the position goes back to the start
 // Reads min(size, capacity) bytes from the start; answers the bytes read; the flag is not involved.

@@ -261,18 +261,35 @@ TEST_F(FileLayerTest, WritesStopOnceTheFlagIsSet) {
 }
 
 TEST_F(FileLayerTest, FailedWritesSetTheFlag) {
-    // Every write to /dev/full fails once stdio hands the bytes over.
-    _tarv_file_t* file = tarv_file_open("full", 1, 0, "/dev/");
-    ASSERT_NE(nullptr, file);
-    std::vector<uint8_t> block(1 << 16, 0x5A);
-    tarv_file_write(file, block.data(), block.size());
-    EXPECT_TRUE(tarv_file_eof(file));
-    tarv_file_close(file);
+    // Every write to /dev/full fails once stdio hands the bytes over: at once for more bytes than
+    // its buffer holds, else only when they are flushed, which asking the flag must do.
+    static const std::vector<uint8_t> block(1 << 16, 0x5A);
+    static const std::string longText(40000, 'a');
+    struct Case {
+        const char* name;
+        tarv_file_mode_t mode;
+        void (*write)(_tarv_file_t*);
+    } cases[] = {
+        {"block beyond the buffer", 1, [](_tarv_file_t* f) { tarv_file_write(f, block.data(), block.size()); }},
+        {"string beyond the buffer", 1, [](_tarv_file_t* f) { tarv_file_write_cstr(f, longText.c_str()); }},
+        {"small write held by stdio", 1, [](_tarv_file_t* f) { tarv_file_write_s32(f, 5); }},
+        {"small append held by stdio", 2, [](_tarv_file_t* f) { tarv_file_write_cstr(f, "save"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _tarv_file_t* file = tarv_file_open("full", c.mode, 0, "/dev/");
+        ASSERT_NE(nullptr, file);
+        c.write(file);
+        EXPECT_TRUE(tarv_file_eof(file));
+        tarv_file_close(file);
+    }
 
-    file = tarv_file_open("full", 1, 0, "/dev/");
-    tarv_file_write_cstr(file, std::string(40000, 'a').c_str());
-    EXPECT_TRUE(tarv_file_eof(file));
+    // A write that reaches the disk leaves the flag clear.
+    _tarv_file_t* file = tarv_file_open("small.bin", 1);
+    tarv_file_write_s32(file, 5);
+    EXPECT_FALSE(tarv_file_eof(file));
     tarv_file_close(file);
+    EXPECT_EQ(Bytes({5, 0, 0, 0}), bytesOf(saved("small.bin")));
 }
 
 // ---- Engine strings ----
