@@ -1,8 +1,9 @@
 // The engine's file layer: files opened by a relative name under the save root (the app's
 // Documents folder, where the engine writes) or a root text given by the caller, with a read
-// fallback to the bundle root; little-endian typed reads and writes with a sticky error flag;
-// texts in the engine string form (unsigned 16-bit count, then one 16-bit unit per character,
-// the character's byte sign-extended); whole-file operations and folder management.
+// fallback to the bundle root for files absent there; little-endian typed reads and writes with
+// a sticky error flag; texts in the engine string form (unsigned 16-bit count, then one 16-bit
+// unit per character, the character's byte sign-extended); whole-file operations and folder
+// management.
 //
 // A name is joined to its root by plain concatenation. Once a handle's error flag is set, reads
 // answer 0 and read nothing and writes write nothing (a string write still writes its count).
@@ -38,8 +39,9 @@ extern std::string tarv_ios_bundle_path;
 // ---- Roots and opening (every open answers null for a null name or when nothing opened) ----
 void tarv_file_init();  // sets both roots from the platform (again on every call)
 // Opens root + name, where root is the save root unless one is given (even an empty one). A
-// write that opened is marked excluded from backup when asked; a read (modes 0 and 3) that fails
-// is retried under the bundle root.
+// write that opened is marked excluded from backup when asked; a read (modes 0 and 3) of a file
+// absent there (it, or a folder on its path, is missing) is retried under the bundle root, while
+// any other failure (unreadable, a device error) answers null.
 _tarv_file_t* tarv_file_open(const char* name, tarv_file_mode_t mode, unsigned char excludeFromBackup = 0,
                              const char* root = nullptr);
 // As tarv_file_open under the save root, creating the name's missing folders first in mode 1.

@@ -3,6 +3,7 @@
 #import <Foundation/Foundation.h>
 #include <CoreFoundation/CoreFoundation.h>
 #include "engine/io/tarv_file_ios.h"
+#include <cerrno>
 #include <filesystem>
 #include <new>
 
@@ -28,6 +29,16 @@ const char* stdioMode(tarv_file_mode_t mode) {
         default:
             return "ab";
     }
+}
+
+tarv_file_fopen_t currentOpen = std::fopen;
+
+// Whether a read goes to the bundle's copy after its open under the root gave stream: only when
+// the file is absent there (it, or a folder on its path, is missing). Any other failure, an
+// unreadable file or a device error, is the open's own: the shipped default must never stand in
+// for a save that exists. Asked straight after the open, while errno is the open's.
+bool readsFromBundle(FILE* stream, tarv_file_mode_t mode) {
+    return stream == nullptr && isReadMode(mode) && (errno == ENOENT || errno == ENOTDIR);
 }
 
 NSFileManager* fileManager() { return [NSFileManager defaultManager]; }
@@ -114,6 +125,12 @@ tarv_file_move_t tarv_file_set_move(tarv_file_move_t move) {
     return previous;
 }
 
+tarv_file_fopen_t tarv_file_set_fopen(tarv_file_fopen_t open) {
+    tarv_file_fopen_t previous = currentOpen;
+    currentOpen = open != nullptr ? open : std::fopen;
+    return previous;
+}
+
 void tarv_file_init_actual() {
     LocalPool pool;
     std::string documents = documentsDirectory();
@@ -129,12 +146,12 @@ _tarv_file_t* tarv_open_file_actual(const char* name, tarv_file_mode_t mode, boo
     if (file == nullptr) return nullptr;
     std::string path = (root != nullptr ? std::string(root) : tarv_ios_save_path) + name;
     if (mode == 1 && createDirectories) createMissingDirectoriesForFile(tarv_ios_save_path.c_str(), name);
-    file->stream = std::fopen(path.c_str(), stdioMode(mode));
+    file->stream = currentOpen(path.c_str(), stdioMode(mode));
+    if (readsFromBundle(file->stream, mode)) file->stream = currentOpen((tarv_ios_bundle_path + name).c_str(), "rb");
     if (file->stream != nullptr && mode == 1 && excludeFromBackup) {
         LocalPool pool;
         markExcludedFromBackup(path, false);
     }
-    if (file->stream == nullptr && isReadMode(mode)) file->stream = std::fopen((tarv_ios_bundle_path + name).c_str(), "rb");
     file->mode = mode;
     file->checkWord = 0xFFFFFFFFu;
     file->error = 0;
@@ -195,9 +212,9 @@ std::string tarv_file_map_path(const char* name, tarv_file_mode_t mode) {
     if (name == nullptr) return "";
     std::string saved = tarv_ios_save_path + name;
     if (!isReadMode(mode)) return saved;
-    FILE* probe = std::fopen(saved.c_str(), "rb");
-    if (probe == nullptr) return tarv_ios_bundle_path + name;
-    std::fclose(probe);
+    FILE* probe = currentOpen(saved.c_str(), "rb");
+    if (readsFromBundle(probe, mode)) return tarv_ios_bundle_path + name;
+    if (probe != nullptr) std::fclose(probe);
     return saved;
 }
 

@@ -1,6 +1,8 @@
+#include "FailingStreams.h"
 #include "FileLayerFixture.h"
 #include "engine/tarv_string_buffer.h"
 #include "sim/Folders.h"
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -50,6 +52,44 @@ TEST_F(FileLayerTest, ReadFallsBackToTheBundle) {
 
     EXPECT_FALSE(tarv_file_exists("missing.bin"));
     EXPECT_EQ(nullptr, tarv_file_open("missing.bin", 0));
+}
+
+// Only a file absent from the save root gives way to the bundle's copy: a save that is there but
+// fails to open fails the read, so the shipped default never stands in for the player's file.
+TEST_F(FileLayerTest, ReadFallsBackOnlyForFilesAbsentFromTheSaveRoot) {
+    testsupport::FailingStreams streams;
+    struct Case {
+        const char* what;
+        const char* name;
+        int openError;  // made to fail the open of the saved file; 0 for none
+        bool fromBundle;
+    } cases[] = {
+        {"absent", "absent.txt", 0, true},
+        {"a folder on its path is a file", "file/progress.txt", 0, true},
+        {"a link to itself", "loop.txt", 0, false},
+        {"unreadable", "denied.txt", EACCES, false},
+        {"device error", "broken.txt", EIO, false},
+    };
+    ByteWriter().u8(9).writeTo(saved("file"));
+    std::filesystem::create_symlink("loop.txt", saved("loop.txt"));
+    for (const Case& c : cases) {
+        std::filesystem::create_directories(std::filesystem::path(bundled(c.name)).parent_path());
+        ByteWriter().u8(7).writeTo(bundled(c.name));
+        if (c.openError == 0) continue;
+        ByteWriter().u8(9).writeTo(saved(c.name));
+        streams.failOpen(saved(c.name), c.openError);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (tarv_file_mode_t mode : {0, 3}) {
+            _tarv_file_t* file = tarv_file_open(c.name, mode);
+            EXPECT_EQ(c.fromBundle, file != nullptr) << "mode " << mode;
+            if (file != nullptr) EXPECT_EQ(7, tarv_file_read_u8(file));
+            tarv_file_close(file);
+        }
+        EXPECT_EQ(c.fromBundle, tarv_file_exists(c.name));
+        EXPECT_EQ((c.fromBundle ? tarv_ios_bundle_path : tarv_ios_save_path) + c.name, tarv_file_actual_path(c.name, 0));
+    }
 }
 
 TEST_F(FileLayerTest, GivenRootIsJoinedWithoutSeparator) {
