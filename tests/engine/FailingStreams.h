@@ -15,6 +15,9 @@ public:
 
     // Opens of path fail with the error (an errno value).
     void failOpen(const std::string& path, int error);
+    // Each stream opened on path for reading delivers the bytes before offset, then fails one
+    // read with EIO, then reads on as usual.
+    void failReadOnce(const std::string& path, long offset);
 };
 
 }  // namespace testsupport
