@@ -119,7 +119,8 @@ void createMissingDirectoriesForFile(const char* base, const char* path);
 bool tarv_file_delete(const char* name);
 bool tarv_file_rename(const char* oldName, const char* newName);  // false when old is missing or new exists
 // Moves every item of source into destination (both end with "/"), then removes source; true when
-// source is not a folder. False for the same or nested folders and when a move fails.
+// source is not a folder. False for the same or nested folders, when a folder in source cannot
+// be listed (nothing moves then) and when a move fails.
 bool tarv_merge_dirs(const char* source, const char* destination);
 float tarv_file_last_modified(const char* name);               // age in seconds, or -1
 std::string tarv_file_actual_path(const char* name, tarv_file_mode_t mode);  // the path an open would use

@@ -4,6 +4,7 @@
 #include "engine/io/tarv_file.h"
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace velmar {
 
@@ -27,5 +28,11 @@ tarv_file_move_t tarv_file_set_move(tarv_file_move_t move);
 // reads of a stream fail.
 typedef FILE* (*tarv_file_fopen_t)(const char* path, const char* mode);
 tarv_file_fopen_t tarv_file_set_fopen(tarv_file_fopen_t open);
+
+// How merge lists the names in one folder (the standard library's listing by default): false
+// when the folder cannot be listed. Answers the previous one; null puts the default back. Lets
+// tests make a listing fail.
+typedef bool (*tarv_file_list_t)(const char* folder, std::vector<std::string>& names);
+tarv_file_list_t tarv_file_set_list(tarv_file_list_t list);
 
 }  // namespace velmar

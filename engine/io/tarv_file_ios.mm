@@ -80,6 +80,33 @@ tarv_file_move_t currentMove = platformMove;
 
 bool move(const std::string& from, const std::string& to) { return currentMove(from.c_str(), to.c_str()); }
 
+// Listed with the standard library, which reports a folder it cannot open where the platform's
+// enumerator skips it in silence.
+bool listFolder(const char* folder, std::vector<std::string>& names) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator item(folder, error), end; !error && item != end; item.increment(error))
+        names.push_back(item->path().filename().string());
+    return !error;
+}
+
+tarv_file_list_t currentList = listFolder;
+
+// Appends the items under folder + relative (empty, or ending with "/") as relative paths, each
+// folder before what it holds; false when any folder among them cannot be listed. Links are
+// items, not folders to walk into.
+bool listTree(const std::string& folder, const std::string& relative, std::vector<std::string>& items) {
+    std::vector<std::string> names;
+    if (!currentList((folder + relative).c_str(), names)) return false;
+    for (const std::string& name : names) {
+        items.push_back(relative + name);
+        std::error_code error;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(folder + relative + name, error)) &&
+            !listTree(folder, relative + name + "/", items))
+            return false;
+    }
+    return true;
+}
+
 // Whether path, once "." and ".." are resolved as text, names an item inside root (not root
 // itself): names like "..", "../x" or "" must never reach the save root or what lies above it.
 bool strictlyBelow(const std::string& root, const std::string& path) {
@@ -128,6 +155,12 @@ tarv_file_move_t tarv_file_set_move(tarv_file_move_t move) {
 tarv_file_fopen_t tarv_file_set_fopen(tarv_file_fopen_t open) {
     tarv_file_fopen_t previous = currentOpen;
     currentOpen = open != nullptr ? open : std::fopen;
+    return previous;
+}
+
+tarv_file_list_t tarv_file_set_list(tarv_file_list_t list) {
+    tarv_file_list_t previous = currentList;
+    currentList = list != nullptr ? list : listFolder;
     return previous;
 }
 
@@ -228,10 +261,13 @@ bool tarv_merge_dirs_actual(const char* source, const char* destination) {
     if (![fileManager() fileExistsAtPath:pathString(from) isDirectory:&isFolder] || !isFolder) return true;
     // Moving a folder into itself would lose the items it moves.
     if (overlapping(from, to)) return false;
-    NSArray* items = [[fileManager() enumeratorAtPath:pathString(from)] allObjects];
-    for (NSString* item in items) {
-        std::string itemFrom = from + fileSystemPath(item);
-        std::string itemTo = to + fileSystemPath(item);
+    // Everything is listed before anything moves: a folder that cannot be listed would otherwise
+    // be removed with the source, its items unmoved.
+    std::vector<std::string> items;
+    if (!listTree(from, "", items)) return false;
+    for (const std::string& item : items) {
+        std::string itemFrom = from + item;
+        std::string itemTo = to + item;
         BOOL itemIsFolder = NO;
         [fileManager() fileExistsAtPath:pathString(itemFrom) isDirectory:&itemIsFolder];
         if (itemIsFolder) {
