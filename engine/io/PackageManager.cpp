@@ -60,6 +60,10 @@ bool PackageManager::openPackage(const char* path, int* id, unsigned char forceN
     _tarv_file_t* file = tarv_file_open(path, 3);
     if (file == nullptr) return false;
     std::unique_ptr<PackageManifest> manifest(PackageManifest::extractFromFile(file));
+    if (manifest == nullptr) {
+        tarv_file_close(file);
+        return false;
+    }
     const int32_t priority = manifest->priority;
     auto before = std::find_if(m_packages.begin(), m_packages.end(),
                                [priority](const PackageDef& package) { return package.manifest->priority <= priority; });

@@ -58,8 +58,8 @@ public:
     PackageManager& operator=(const PackageManager&) = delete;
 
     // Opens the package at path (save root, then bundle root) and gives its id, or -1 when it does
-    // not open or path is null; false without change for a null id. A path already open (unless
-    // forceNew) is counted again and keeps its id.
+    // not open, a read of its header or table fails, or path is null; false without change for a
+    // null id. A path already open (unless forceNew) is counted again and keeps its id.
     bool openPackage(const char* path, int* id, unsigned char forceNew = 0);
     // Counts one close; the last one drops the package's files (handle -2) and closes it. Sets *id
     // to -1 and answers true when it acted; false for null, -1 or an unknown id.

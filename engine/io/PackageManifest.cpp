@@ -1,6 +1,8 @@
 #include "engine/io/PackageManifest.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 
 namespace velmar {
 
@@ -18,7 +20,7 @@ bool byHash(const PackageManifest::PackageFileReference& a, const PackageManifes
 
 PackageManifest* PackageManifest::extractFromFile(_tarv_file_t* file) {
     if (file == nullptr) return nullptr;
-    PackageManifest* manifest = new PackageManifest();
+    std::unique_ptr<PackageManifest> manifest(new PackageManifest());
     // Measured before the table is read: measuring moves the file back to its start.
     manifest->fileSize = tarv_file_size_in_bytes(file);
     manifest->priority = tarv_file_read_s32(file);
@@ -38,8 +40,11 @@ PackageManifest* PackageManifest::extractFromFile(_tarv_file_t* file) {
     references.erase(std::unique(references.begin(), references.end(),
                                  [](const PackageFileReference& a, const PackageFileReference& b) { return a.hash == b.hash; }),
                      references.end());
+    // A file cut short reads its missing fields as 0, but a failed read would serve entries the
+    // table never held, at offsets taken from where the reading stopped.
+    if (std::ferror(file->stream)) return nullptr;
     manifest->dataStart = static_cast<uint64_t>(std::max(0L, tarv_file_tell(file)));
-    return manifest;
+    return manifest.release();
 }
 
 int PackageManifest::hashFilePath(const char* path) {

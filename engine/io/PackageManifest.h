@@ -27,7 +27,9 @@ public:
     std::vector<PackageFileReference> references;
 
     // Reads the table of a package file positioned at its start: a new manifest owned by the
-    // caller, or null for a null file. The count is bounded by what the file can hold.
+    // caller, or null for a null file or when a read of the header or table fails (a file cut
+    // short is no failure: its missing fields read as 0). The count is bounded by what the file
+    // can hold.
     static PackageManifest* extractFromFile(_tarv_file_t* file);
     // The 31-polynomial over the path's bytes as signed values, wrapping at 32 bits: "a" 97,
     // "ab" 3105; 0 for the empty path and for null.

@@ -193,7 +193,14 @@ int tarv_file_seek(_tarv_file_t* file, int64_t offset, tarv_file_seek_t origin) 
 
 long tarv_file_tell(_tarv_file_t* file) { return file ? std::ftell(file->stream) : -1; }
 
-bool tarv_file_eof(_tarv_file_t* file) { return file == nullptr || file->error != 0; }
+bool tarv_file_eof(_tarv_file_t* file) {
+    if (file == nullptr) return true;
+    // Bytes stdio still holds fail only when they reach the disk: a writer asks the flag before
+    // it closes, so they go out now and a failure shows in the answer.
+    const bool writing = file->mode != 0 && file->mode != 3;
+    if (writing && !file->error && std::fflush(file->stream) != 0) file->error = 1;
+    return file->error != 0;
+}
 
 void tarv_file_skip(_tarv_file_t* file, unsigned int n) {
     for (unsigned int i = 0; i < n; ++i) tarv_file_read_u8(file);

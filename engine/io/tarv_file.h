@@ -1,8 +1,9 @@
 // The engine's file layer: files opened by a relative name under the save root (the app's
 // Documents folder, where the engine writes) or a root text given by the caller, with a read
-// fallback to the bundle root; little-endian typed reads and writes with a sticky error flag;
-// texts in the engine string form (unsigned 16-bit count, then one 16-bit unit per character,
-// the character's byte sign-extended); whole-file operations and folder management.
+// fallback to the bundle root for files absent there; little-endian typed reads and writes with
+// a sticky error flag; texts in the engine string form (unsigned 16-bit count, then one 16-bit
+// unit per character, the character's byte sign-extended); whole-file operations and folder
+// management.
 //
 // A name is joined to its root by plain concatenation. Once a handle's error flag is set, reads
 // answer 0 and read nothing and writes write nothing (a string write still writes its count).
@@ -38,14 +39,17 @@ extern std::string tarv_ios_bundle_path;
 // ---- Roots and opening (every open answers null for a null name or when nothing opened) ----
 void tarv_file_init();  // sets both roots from the platform (again on every call)
 // Opens root + name, where root is the save root unless one is given (even an empty one). A
-// write that opened is marked excluded from backup when asked; a read (modes 0 and 3) that fails
-// is retried under the bundle root.
+// write that opened is marked excluded from backup when asked; a read (modes 0 and 3) of a file
+// absent there (it, or a folder on its path, is missing) is retried under the bundle root, while
+// any other failure (unreadable, a device error) answers null.
 _tarv_file_t* tarv_file_open(const char* name, tarv_file_mode_t mode, unsigned char excludeFromBackup = 0,
                              const char* root = nullptr);
 // As tarv_file_open under the save root, creating the name's missing folders first in mode 1.
 _tarv_file_t* tarv_file_safe_open(const char* name, tarv_file_mode_t mode, unsigned char excludeFromBackup = 0);
 bool tarv_file_exists(const char* name);  // whether a read open succeeds (save root, then bundle root)
-void tarv_file_close(_tarv_file_t* file); // closes the stream and frees the handle; null does nothing
+// Closes the stream and frees the handle; null does nothing. Reports nothing: a writer asks
+// tarv_file_eof first.
+void tarv_file_close(_tarv_file_t* file);
 
 // ---- Typed reads, little-endian: a read that gets fewer bytes than its width sets the flag;
 // the bytes that came fill the low-order positions, the rest read as zero ----
@@ -89,7 +93,9 @@ void tarv_file_write_cstr_ex(_tarv_file_t* file, const char* text, uint16_t star
 // ---- Positioning and whole file ----
 int tarv_file_seek(_tarv_file_t* file, int64_t offset, tarv_file_seek_t origin);  // 0, or -1 on failure
 long tarv_file_tell(_tarv_file_t* file);
-bool tarv_file_eof(_tarv_file_t* file);                  // the error flag
+// The error flag; on a handle open for writing it first flushes what stdio holds, and a failed
+// flush sets it, so a writer that asks before closing learns of every failed write.
+bool tarv_file_eof(_tarv_file_t* file);
 void tarv_file_skip(_tarv_file_t* file, unsigned int n); // n single-byte reads
 long tarv_file_size_in_bytes(_tarv_file_t* file);        // the size; the position goes back to the start
 // Reads min(size, capacity) bytes from the start; answers the bytes read; the flag is not involved.
@@ -113,7 +119,8 @@ void createMissingDirectoriesForFile(const char* base, const char* path);
 bool tarv_file_delete(const char* name);
 bool tarv_file_rename(const char* oldName, const char* newName);  // false when old is missing or new exists
 // Moves every item of source into destination (both end with "/"), then removes source; true when
-// source is not a folder. False for the same or nested folders and when a move fails.
+// source is not a folder. False for the same or nested folders, when a folder in source cannot
+// be listed (nothing moves then) and when a move fails.
 bool tarv_merge_dirs(const char* source, const char* destination);
 float tarv_file_last_modified(const char* name);               // age in seconds, or -1
 std::string tarv_file_actual_path(const char* name, tarv_file_mode_t mode);  // the path an open would use

@@ -3,6 +3,7 @@
 #import <Foundation/Foundation.h>
 #include <CoreFoundation/CoreFoundation.h>
 #include "engine/io/tarv_file_ios.h"
+#include <cerrno>
 #include <filesystem>
 #include <new>
 
@@ -28,6 +29,16 @@ const char* stdioMode(tarv_file_mode_t mode) {
         default:
             return "ab";
     }
+}
+
+tarv_file_fopen_t currentOpen = std::fopen;
+
+// Whether a read goes to the bundle's copy after its open under the root gave stream: only when
+// the file is absent there (it, or a folder on its path, is missing). Any other failure, an
+// unreadable file or a device error, is the open's own: the shipped default must never stand in
+// for a save that exists. Asked straight after the open, while errno is the open's.
+bool readsFromBundle(FILE* stream, tarv_file_mode_t mode) {
+    return stream == nullptr && isReadMode(mode) && (errno == ENOENT || errno == ENOTDIR);
 }
 
 NSFileManager* fileManager() { return [NSFileManager defaultManager]; }
@@ -68,6 +79,33 @@ bool platformMove(const char* from, const char* to) {
 tarv_file_move_t currentMove = platformMove;
 
 bool move(const std::string& from, const std::string& to) { return currentMove(from.c_str(), to.c_str()); }
+
+// Listed with the standard library, which reports a folder it cannot open where the platform's
+// enumerator skips it in silence.
+bool listFolder(const char* folder, std::vector<std::string>& names) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator item(folder, error), end; !error && item != end; item.increment(error))
+        names.push_back(item->path().filename().string());
+    return !error;
+}
+
+tarv_file_list_t currentList = listFolder;
+
+// Appends the items under folder + relative (empty, or ending with "/") as relative paths, each
+// folder before what it holds; false when any folder among them cannot be listed. Links are
+// items, not folders to walk into.
+bool listTree(const std::string& folder, const std::string& relative, std::vector<std::string>& items) {
+    std::vector<std::string> names;
+    if (!currentList((folder + relative).c_str(), names)) return false;
+    for (const std::string& name : names) {
+        items.push_back(relative + name);
+        std::error_code error;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(folder + relative + name, error)) &&
+            !listTree(folder, relative + name + "/", items))
+            return false;
+    }
+    return true;
+}
 
 // Whether path, once "." and ".." are resolved as text, names an item inside root (not root
 // itself): names like "..", "../x" or "" must never reach the save root or what lies above it.
@@ -114,6 +152,18 @@ tarv_file_move_t tarv_file_set_move(tarv_file_move_t move) {
     return previous;
 }
 
+tarv_file_fopen_t tarv_file_set_fopen(tarv_file_fopen_t open) {
+    tarv_file_fopen_t previous = currentOpen;
+    currentOpen = open != nullptr ? open : std::fopen;
+    return previous;
+}
+
+tarv_file_list_t tarv_file_set_list(tarv_file_list_t list) {
+    tarv_file_list_t previous = currentList;
+    currentList = list != nullptr ? list : listFolder;
+    return previous;
+}
+
 void tarv_file_init_actual() {
     LocalPool pool;
     std::string documents = documentsDirectory();
@@ -129,12 +179,12 @@ _tarv_file_t* tarv_open_file_actual(const char* name, tarv_file_mode_t mode, boo
     if (file == nullptr) return nullptr;
     std::string path = (root != nullptr ? std::string(root) : tarv_ios_save_path) + name;
     if (mode == 1 && createDirectories) createMissingDirectoriesForFile(tarv_ios_save_path.c_str(), name);
-    file->stream = std::fopen(path.c_str(), stdioMode(mode));
+    file->stream = currentOpen(path.c_str(), stdioMode(mode));
+    if (readsFromBundle(file->stream, mode)) file->stream = currentOpen((tarv_ios_bundle_path + name).c_str(), "rb");
     if (file->stream != nullptr && mode == 1 && excludeFromBackup) {
         LocalPool pool;
         markExcludedFromBackup(path, false);
     }
-    if (file->stream == nullptr && isReadMode(mode)) file->stream = std::fopen((tarv_ios_bundle_path + name).c_str(), "rb");
     file->mode = mode;
     file->checkWord = 0xFFFFFFFFu;
     file->error = 0;
@@ -195,9 +245,9 @@ std::string tarv_file_map_path(const char* name, tarv_file_mode_t mode) {
     if (name == nullptr) return "";
     std::string saved = tarv_ios_save_path + name;
     if (!isReadMode(mode)) return saved;
-    FILE* probe = std::fopen(saved.c_str(), "rb");
-    if (probe == nullptr) return tarv_ios_bundle_path + name;
-    std::fclose(probe);
+    FILE* probe = currentOpen(saved.c_str(), "rb");
+    if (readsFromBundle(probe, mode)) return tarv_ios_bundle_path + name;
+    if (probe != nullptr) std::fclose(probe);
     return saved;
 }
 
@@ -211,10 +261,13 @@ bool tarv_merge_dirs_actual(const char* source, const char* destination) {
     if (![fileManager() fileExistsAtPath:pathString(from) isDirectory:&isFolder] || !isFolder) return true;
     // Moving a folder into itself would lose the items it moves.
     if (overlapping(from, to)) return false;
-    NSArray* items = [[fileManager() enumeratorAtPath:pathString(from)] allObjects];
-    for (NSString* item in items) {
-        std::string itemFrom = from + fileSystemPath(item);
-        std::string itemTo = to + fileSystemPath(item);
+    // Everything is listed before anything moves: a folder that cannot be listed would otherwise
+    // be removed with the source, its items unmoved.
+    std::vector<std::string> items;
+    if (!listTree(from, "", items)) return false;
+    for (const std::string& item : items) {
+        std::string itemFrom = from + item;
+        std::string itemTo = to + item;
         BOOL itemIsFolder = NO;
         [fileManager() fileExistsAtPath:pathString(itemFrom) isDirectory:&itemIsFolder];
         if (itemIsFolder) {

@@ -1,6 +1,8 @@
+#include "FailingStreams.h"
 #include "FileLayerFixture.h"
 #include "engine/tarv_string_buffer.h"
 #include "sim/Folders.h"
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -50,6 +52,44 @@ TEST_F(FileLayerTest, ReadFallsBackToTheBundle) {
 
     EXPECT_FALSE(tarv_file_exists("missing.bin"));
     EXPECT_EQ(nullptr, tarv_file_open("missing.bin", 0));
+}
+
+// Only a file absent from the save root gives way to the bundle's copy: a save that is there but
+// fails to open fails the read, so the shipped default never stands in for the player's file.
+TEST_F(FileLayerTest, ReadFallsBackOnlyForFilesAbsentFromTheSaveRoot) {
+    testsupport::FailingStreams streams;
+    struct Case {
+        const char* what;
+        const char* name;
+        int openError;  // made to fail the open of the saved file; 0 for none
+        bool fromBundle;
+    } cases[] = {
+        {"absent", "absent.txt", 0, true},
+        {"a folder on its path is a file", "file/progress.txt", 0, true},
+        {"a link to itself", "loop.txt", 0, false},
+        {"unreadable", "denied.txt", EACCES, false},
+        {"device error", "broken.txt", EIO, false},
+    };
+    ByteWriter().u8(9).writeTo(saved("file"));
+    std::filesystem::create_symlink("loop.txt", saved("loop.txt"));
+    for (const Case& c : cases) {
+        std::filesystem::create_directories(std::filesystem::path(bundled(c.name)).parent_path());
+        ByteWriter().u8(7).writeTo(bundled(c.name));
+        if (c.openError == 0) continue;
+        ByteWriter().u8(9).writeTo(saved(c.name));
+        streams.failOpen(saved(c.name), c.openError);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (tarv_file_mode_t mode : {0, 3}) {
+            _tarv_file_t* file = tarv_file_open(c.name, mode);
+            EXPECT_EQ(c.fromBundle, file != nullptr) << "mode " << mode;
+            if (file != nullptr) EXPECT_EQ(7, tarv_file_read_u8(file));
+            tarv_file_close(file);
+        }
+        EXPECT_EQ(c.fromBundle, tarv_file_exists(c.name));
+        EXPECT_EQ((c.fromBundle ? tarv_ios_bundle_path : tarv_ios_save_path) + c.name, tarv_file_actual_path(c.name, 0));
+    }
 }
 
 TEST_F(FileLayerTest, GivenRootIsJoinedWithoutSeparator) {
@@ -261,18 +301,35 @@ TEST_F(FileLayerTest, WritesStopOnceTheFlagIsSet) {
 }
 
 TEST_F(FileLayerTest, FailedWritesSetTheFlag) {
-    // Every write to /dev/full fails once stdio hands the bytes over.
-    _tarv_file_t* file = tarv_file_open("full", 1, 0, "/dev/");
-    ASSERT_NE(nullptr, file);
-    std::vector<uint8_t> block(1 << 16, 0x5A);
-    tarv_file_write(file, block.data(), block.size());
-    EXPECT_TRUE(tarv_file_eof(file));
-    tarv_file_close(file);
+    // Every write to /dev/full fails once stdio hands the bytes over: at once for more bytes than
+    // its buffer holds, else only when they are flushed, which asking the flag must do.
+    static const std::vector<uint8_t> block(1 << 16, 0x5A);
+    static const std::string longText(40000, 'a');
+    struct Case {
+        const char* name;
+        tarv_file_mode_t mode;
+        void (*write)(_tarv_file_t*);
+    } cases[] = {
+        {"block beyond the buffer", 1, [](_tarv_file_t* f) { tarv_file_write(f, block.data(), block.size()); }},
+        {"string beyond the buffer", 1, [](_tarv_file_t* f) { tarv_file_write_cstr(f, longText.c_str()); }},
+        {"small write held by stdio", 1, [](_tarv_file_t* f) { tarv_file_write_s32(f, 5); }},
+        {"small append held by stdio", 2, [](_tarv_file_t* f) { tarv_file_write_cstr(f, "save"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _tarv_file_t* file = tarv_file_open("full", c.mode, 0, "/dev/");
+        ASSERT_NE(nullptr, file);
+        c.write(file);
+        EXPECT_TRUE(tarv_file_eof(file));
+        tarv_file_close(file);
+    }
 
-    file = tarv_file_open("full", 1, 0, "/dev/");
-    tarv_file_write_cstr(file, std::string(40000, 'a').c_str());
-    EXPECT_TRUE(tarv_file_eof(file));
+    // A write that reaches the disk leaves the flag clear.
+    _tarv_file_t* file = tarv_file_open("small.bin", 1);
+    tarv_file_write_s32(file, 5);
+    EXPECT_FALSE(tarv_file_eof(file));
     tarv_file_close(file);
+    EXPECT_EQ(Bytes({5, 0, 0, 0}), bytesOf(saved("small.bin")));
 }
 
 // ---- Engine strings ----

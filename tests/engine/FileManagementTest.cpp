@@ -169,6 +169,39 @@ TEST_F(FileManagementTest, MergeStopsWhenAMoveFails) {
     EXPECT_EQ(Bytes({7}), bytesOf(saved("dst/sub")));
 }
 
+// A folder that cannot be listed, the source or one inside it, stops the merge before anything
+// moves; once listing works again, the same merge moves everything.
+TEST_F(FileManagementTest, MergeMovesNothingWhenAListingFails) {
+    static std::string refused;
+    static tarv_file_list_t platform;
+    for (const char* folder : {"src/", "src/sub/"}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::remove_all(saved("dst"));
+        write(saved("dst/keep.bin"), 8);
+        write(saved("src/a.bin"), 1);
+        write(saved("src/sub/b.bin"), 2);
+        refused = saved(folder);
+        platform = tarv_file_set_list([](const char* listed, std::vector<std::string>& names) {
+            std::error_code error;
+            if (!std::filesystem::equivalent(listed, refused, error)) return platform(listed, names);
+            refused.clear();  // it fails once
+            return false;
+        });
+        const bool merged = tarv_merge_dirs("src/", "dst/");
+        EXPECT_FALSE(merged);
+        EXPECT_EQ(Bytes({1}), bytesOf(saved("src/a.bin")));
+        EXPECT_EQ(Bytes({2}), bytesOf(saved("src/sub/b.bin")));
+        EXPECT_FALSE(exists(saved("dst/a.bin")));
+        EXPECT_FALSE(exists(saved("dst/sub/b.bin")));
+
+        EXPECT_TRUE(tarv_merge_dirs("src/", "dst/"));
+        tarv_file_set_list(platform);
+        EXPECT_FALSE(exists(saved("src")));
+        EXPECT_EQ(Bytes({1}), bytesOf(saved("dst/a.bin")));
+        EXPECT_EQ(Bytes({2}), bytesOf(saved("dst/sub/b.bin")));
+    }
+}
+
 // A replacement whose move fails puts the old destination item back where it was.
 TEST_F(FileManagementTest, MergeRestoresTheOldItemWhenItsReplacementCannotMove) {
     write(saved("src/a.bin"), 1);

@@ -52,6 +52,12 @@ protected:
 
     static std::vector<uint8_t> text(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 
+    // File descriptors the process holds now: a package file left open shows here.
+    static long openDescriptors() {
+        auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+        return std::distance(begin(entries), end(entries));
+    }
+
     // Opens the package (expecting success) and closes it after the test.
     int openPackage(const std::string& name) {
         int id = -1;

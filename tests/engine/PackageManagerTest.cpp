@@ -1,3 +1,4 @@
+#include "FailingStreams.h"
 #include "PackageFixture.h"
 #include "engine/io/PackageManifest.h"
 
@@ -309,10 +310,6 @@ TEST_F(PackageTest, CloseFreesUnregisteredFilesToo) {
 
 TEST_F(PackageTest, AManagerClosesItsPackagesWhenDestroyed) {
     // Each package file left open would also be a leak of its file record.
-    auto openDescriptors = [] {
-        auto entries = std::filesystem::directory_iterator("/proc/self/fd");
-        return std::distance(begin(entries), end(entries));
-    };
     package(0, {{"a", text("abc")}}).writeTo(saved("first.pak"));
     package(3, {{"b", text("de")}}).writeTo(saved("second.pak"));
     const auto before = openDescriptors();
@@ -387,6 +384,34 @@ TEST_F(PackageTest, CountBeyondTheFileReadsOnlyTheEntriesItHolds) {
     EXPECT_EQ(0, manager().getPackageWithId(empty)->manifest->priority);
 }
 
+// A read error in the header or table (not the end of a file cut short) fails the open as a
+// missing file does: the file is closed and no package joins the list. Once the disk reads
+// again, the same file opens whole.
+TEST_F(PackageTest, ReadErrorInTheTableFailsTheOpen) {
+    package(4, {{"a.txt", text("bytes of a")}, {"b.txt", text("bytes of b")}}).writeTo(saved("game.pak"));
+    struct Case {
+        const char* where;
+        long offset;
+    } cases[] = {
+        {"priority", 0}, {"count", 6}, {"first hash", 8}, {"first offset", 14}, {"last offset", 28},
+    };
+    const long descriptors = openDescriptors();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        testsupport::FailingStreams streams;
+        streams.failReadOnce(saved("game.pak"), c.offset);
+        int id = 5;
+        EXPECT_FALSE(manager().openPackage("game.pak", &id));
+        EXPECT_EQ(-1, id);
+        EXPECT_EQ(descriptors, openDescriptors());
+        EXPECT_EQ(nullptr, manager().openPackagedFile("a.txt"));
+    }
+    openPackage("game.pak");
+    PackageFile* b = keep(PackageIO::openPackageFile("b.txt"));
+    ASSERT_NE(nullptr, b);
+    EXPECT_EQ(text("bytes of b"), readAll(b));
+}
+
 TEST_F(PackageTest, PackageFileCutShortUnderItsReadersSpoilsOnlyTheirEntries) {
     writeAndOpen("game.pak", 0, {{"first", text("12345")}, {"last", Bytes(20000, 0x4C)}});
     PackageFile* last = keep(PackageIO::openPackageFile("last"));
@@ -430,6 +455,26 @@ TEST_F(PackageTest, RefreshPicksUpAChangedPackageUnderTheSameId) {
     ASSERT_NE(nullptr, added);
     EXPECT_EQ(id, added->packageId);
     EXPECT_EQ(2, manager().getOpenFileCountForPackage(id));
+}
+
+TEST_F(PackageTest, RefreshKeepsAPackageWhoseTableFailsToRead) {
+    const int id = writeAndOpen("game.pak", 4, {{"a.txt", text("bytes of a")}, {"b.txt", text("bytes of b")}});
+    PackageFile* b = keep(PackageIO::openPackageFile("b.txt"));
+    ASSERT_NE(nullptr, b);
+    uint8_t first[5];
+    ASSERT_EQ(5u, PackageIO::read(b, first, 5));
+    {
+        testsupport::FailingStreams streams;
+        streams.failReadOnce(saved("game.pak"), 20);
+        manager().refreshPackages();
+    }
+    const PackageDef* package = manager().getPackageWithId(id);
+    ASSERT_NE(nullptr, package);
+    EXPECT_EQ(2u, package->manifest->references.size());
+    EXPECT_EQ(text(" of b"), readAll(b)) << "the open file reads on where it was";
+    PackageFile* a = keep(PackageIO::openPackageFile("a.txt"));
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ(text("bytes of a"), readAll(a));
 }
 
 TEST_F(PackageTest, RefreshKeepsTheOrderOfThePackages) {
