@@ -6,6 +6,7 @@
 #include "engine/app/TarvApp.h"
 #include "engine/app/TarvAppHandler.h"
 #include "engine/app/TarvWindow.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,25 +74,39 @@ private:
     std::vector<id> m_kept;
 };
 
+// The view and the window run inDestructor, if set, after noting their destruction.
 class RecordingView : public KorvantaView {
 public:
-    explicit RecordingView(Journal& journal) : m_journal(journal) {}
-    ~RecordingView() override { m_journal.push_back("~view"); }
-    void invalidate() override { m_journal.push_back("view invalidate"); }
-    void swapBuffers() override { m_journal.push_back("view swapBuffers"); }
-    void activateMainFBO() override { m_journal.push_back("view activateMainFBO"); }
+    explicit RecordingView(Journal& journal, const std::string& name = "view") : m_journal(journal), m_name(name) {}
+    ~RecordingView() override {
+        m_journal.push_back("~" + m_name);
+        if (inDestructor) inDestructor();
+    }
+    void invalidate() override { m_journal.push_back(m_name + " invalidate"); }
+    void swapBuffers() override { m_journal.push_back(m_name + " swapBuffers"); }
+    void activateMainFBO() override { m_journal.push_back(m_name + " activateMainFBO"); }
+
+    std::function<void()> inDestructor;
 
 private:
     Journal& m_journal;
+    std::string m_name;
 };
 
 class RecordingWindow : public TarvWindow {
 public:
-    explicit RecordingWindow(Journal& journal) : m_journal(journal) {}
-    ~RecordingWindow() override { m_journal.push_back("~window"); }
+    explicit RecordingWindow(Journal& journal, const std::string& name = "window")
+        : m_journal(journal), m_name(name) {}
+    ~RecordingWindow() override {
+        m_journal.push_back("~" + m_name);
+        if (inDestructor) inDestructor();
+    }
+
+    std::function<void()> inDestructor;
 
 private:
     Journal& m_journal;
+    std::string m_name;
 };
 
 }  // namespace apptest

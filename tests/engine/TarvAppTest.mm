@@ -135,6 +135,72 @@ TEST_F(TarvAppTest, ReplacingTheViewOrWindowDeletesTheOldOne) {
     EXPECT_EQ(journal, (Journal{"~view", "~window"}));
 }
 
+// A view or window whose destructor calls back into the application (the old one, "old"): each
+// is destroyed once, whether it is replaced, uninstalled or goes with the application.
+template <class Recording, class Base>
+void checkEachIsDestroyedOnce(void (TarvApp::*set)(Base*), Base* (TarvApp::*get)() const) {
+    enum Action { DETACHES, INSTALLS_ANOTHER, INSTALLS_THE_NEXT, QUITS, INSTALLS_THE_NEXT_AND_QUITS };
+    enum Way { REPLACED, UNINSTALLED, WITH_THE_APPLICATION };
+    const struct {
+        const char* name;
+        Action action;  // what the old one's destructor does
+        Way way;        // how the old one goes
+        Journal expected;
+    } cases[] = {
+        {"detaches itself, replaced", DETACHES, REPLACED, {"~old"}},
+        {"detaches itself, uninstalled", DETACHES, UNINSTALLED, {"~old"}},
+        {"detaches itself with the application", DETACHES, WITH_THE_APPLICATION, {"~old"}},
+        {"installs another, replaced", INSTALLS_ANOTHER, REPLACED, {"~old", "~another"}},
+        {"installs another, uninstalled", INSTALLS_ANOTHER, UNINSTALLED, {"~old", "~another"}},
+        {"installs another with the application", INSTALLS_ANOTHER, WITH_THE_APPLICATION, {"~old", "~another"}},
+        {"installs the next one, replaced", INSTALLS_THE_NEXT, REPLACED, {"~old"}},
+        {"quits, replaced", QUITS, REPLACED, {"~old", "~next"}},
+        {"quits, uninstalled", QUITS, UNINSTALLED, {"~old"}},
+        {"installs the next one and quits, replaced", INSTALLS_THE_NEXT_AND_QUITS, REPLACED, {"~old", "~next"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        TarvApp* app = new TarvApp();
+        Recording* old = new Recording(journal, "old");
+        (app->*set)(old);
+        Recording* next = c.way == REPLACED ? new Recording(journal, "next") : nullptr;
+        old->inDestructor = [&] {
+            if (c.action == DETACHES) (app->*set)(nullptr);
+            if (c.action == INSTALLS_ANOTHER) (app->*set)(new Recording(journal, "another"));
+            if (c.action == INSTALLS_THE_NEXT || c.action == INSTALLS_THE_NEXT_AND_QUITS) (app->*set)(next);
+            if (c.action == QUITS || c.action == INSTALLS_THE_NEXT_AND_QUITS) {
+                delete app;
+                app = nullptr;
+            }
+        };
+        if (c.way == WITH_THE_APPLICATION) {
+            delete app;
+            app = nullptr;
+        } else {
+            (app->*set)(next);
+        }
+        EXPECT_EQ(journal, c.expected);
+        if (app == nullptr) continue;
+        EXPECT_EQ((app->*get)(), next);
+        delete app;
+        Journal expected = c.expected;
+        if (next != nullptr) expected.push_back("~next");
+        EXPECT_EQ(journal, expected);
+    }
+}
+
+TEST_F(TarvAppTest, AViewOrWindowIsDestroyedOnceWhateverItsDestructorDoes) {
+    {
+        SCOPED_TRACE("view");
+        checkEachIsDestroyedOnce<RecordingView>(&TarvApp::setView, &TarvApp::getView);
+    }
+    {
+        SCOPED_TRACE("window");
+        checkEachIsDestroyedOnce<RecordingWindow>(&TarvApp::setWindow, &TarvApp::getWindow);
+    }
+}
+
 // A handler whose destructor takes down the game's input manager, as a game's handler may, and
 // notes whether the application can still be looked up then.
 class HandlerWithInput : public RecordingHandler {
