@@ -167,8 +167,9 @@ void TarvApp::setLatestURLRequestDelegate(URLDelegate* delegate) { m_urlDelegate
 
 bool TarvApp::handleLatestURLRequest(const char* url) {
     if (m_urlDelegate == nullptr || url == nullptr) return false;
+    const std::weak_ptr<const void> alive = m_lifetime.watch();
     const bool handled = m_urlDelegate->handleURLRequest(url);
-    m_urlDelegate = nullptr;
+    if (!alive.expired()) m_urlDelegate = nullptr;  // the delegate may have deleted this
     return handled;
 }
 

@@ -121,7 +121,8 @@ public:
     void setLatestURLRequestDelegate(URLDelegate* delegate);
     // Hands the URL to the stored delegate and forgets it afterwards (also a delegate stored
     // during the call), answering its result; false without a delegate or for a null URL, which
-    // leave the delegate stored.
+    // leave the delegate stored. The delegate may delete the application: its result is answered
+    // without touching the application again.
     bool handleLatestURLRequest(const char* url);
 
     // The "mode" variable: 3 "production", 2 "demo", 1 "debug" (exact, case-sensitive), 0 for

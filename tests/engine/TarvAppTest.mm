@@ -310,11 +310,16 @@ public:
     bool handleURLRequest(const char* url) override {
         urls.push_back(url);
         if (rearm) app->setLatestURLRequestDelegate(this);
+        if (quit) {
+            delete app;
+            app = nullptr;
+        }
         return answer;
     }
     std::vector<std::string> urls;
     bool answer = true;
     bool rearm = false;
+    bool quit = false;  // deletes the application during the call
     TarvApp* app = nullptr;
 };
 
@@ -335,6 +340,18 @@ TEST_F(TarvAppTest, AURLDelegateServesOneRequest) {
     EXPECT_FALSE(app.handleLatestURLRequest("game://third"));
     EXPECT_FALSE(app.handleLatestURLRequest("game://fourth"));
     EXPECT_EQ(delegate.urls, (std::vector<std::string>{"game://first", "game://third"}));
+
+    // A delegate that deletes the application (a game that quits on the address): its answer stands.
+    delegate.rearm = false;
+    delegate.quit = true;
+    for (bool answer : {true, false}) {
+        TarvApp* quitting = new TarvApp();
+        delegate.app = quitting;
+        delegate.answer = answer;
+        quitting->setLatestURLRequestDelegate(&delegate);
+        EXPECT_EQ(quitting->handleLatestURLRequest("game://quit"), answer);
+        EXPECT_EQ(delegate.app, nullptr);
+    }
 }
 
 TEST_F(TarvAppTest, AnswersTheBundlesNamesAndEnablesNotificationsThroughTheServices) {
