@@ -378,8 +378,8 @@ TEST_F(TarvAppTest, AnswersTheBundlesNamesAndEnablesNotificationsThroughTheServi
     sim::resetNotifications();
 }
 
-// A handler that acts from its own onDestroy or destructor (each action runs once), and notes in
-// both whether the application still answers it as its handler.
+// A handler that acts from its own onInitialize, onDestroy or destructor (each action runs once),
+// and notes in the last two whether the application still answers it as its handler.
 class ActingHandler : public RecordingHandler {
 public:
     ActingHandler(Journal& journal, TarvApp* app, const std::string& name)
@@ -388,11 +388,16 @@ public:
         noteWhetherInstalled();
         run(inDestructor);
     }
+    void onInitialize(TarvApp* app, double time) override {
+        RecordingHandler::onInitialize(app, time);
+        run(inOnInitialize);
+    }
     void onDestroy(TarvApp* app) override {
         RecordingHandler::onDestroy(app);
         noteWhetherInstalled();
         run(inOnDestroy);
     }
+    std::function<void()> inOnInitialize;
     std::function<void()> inOnDestroy;
     std::function<void()> inDestructor;
 
@@ -456,17 +461,40 @@ TEST_F(TarvAppTest, EveryHandlerEndsOnceWhateverItDoesWhileItEnds) {
     }
 }
 
+// The old handler installs the requested one from its onDestroy: that one is installed once, and
+// what happens to it before the old one has ended still holds when the call returns.
 TEST_F(TarvAppTest, AHandlerThatInstallsTheRequestedOneWhileItEndsLeavesItInstalledOnce) {
-    TarvApp app;
-    ActingHandler* first = new ActingHandler(journal, &app, "first");
-    app.setHandler(first);
-    RecordingHandler* second = new RecordingHandler(journal, "second");
-    first->inOnDestroy = [&] { app.setHandler(second); };
-    journal.clear();
-    app.setHandler(second);
-    EXPECT_EQ(app.getHandler(), second);
-    EXPECT_EQ(journal,
-              (Journal{"first onDestroy", "first detached", "second onInitialize", "first detached", "~first"}));
+    enum Then { NOTHING, IT_REPLACES_ITSELF, THE_OLD_ONE_UNINSTALLS_IT };
+    const struct {
+        const char* name;
+        Then then;
+        Journal expected;
+    } cases[] = {
+        {"it stays", NOTHING, {"first onDestroy", "first detached", "second onInitialize", "first detached", "~first"}},
+        {"it replaces itself from its onInitialize", IT_REPLACES_ITSELF,
+         {"first onDestroy", "first detached", "second onInitialize", "second onDestroy", "second detached",
+          "second detached", "~second", "third onInitialize", "first detached", "~first"}},
+        {"the old one's destructor uninstalls it", THE_OLD_ONE_UNINSTALLS_IT,
+         {"first onDestroy", "first detached", "second onInitialize", "first detached", "second onDestroy",
+          "second detached", "second detached", "~second", "~first"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TarvApp app;
+        ActingHandler* first = new ActingHandler(journal, &app, "first");
+        app.setHandler(first);
+        ActingHandler* second = new ActingHandler(journal, &app, "second");
+        RecordingHandler* third = new RecordingHandler(journal, "third");
+        first->inOnDestroy = [&] { app.setHandler(second); };
+        if (c.then == IT_REPLACES_ITSELF) second->inOnInitialize = [&] { app.setHandler(third); };
+        if (c.then == THE_OLD_ONE_UNINSTALLS_IT) first->inDestructor = [&] { app.setHandler(nullptr); };
+        journal.clear();
+        app.setHandler(second);
+        EXPECT_EQ(journal, c.expected);
+        const TarvAppHandler* installed[] = {second, third, nullptr};  // by c.then
+        EXPECT_EQ(app.getHandler(), installed[c.then]);
+        if (c.then != IT_REPLACES_ITSELF) delete third;  // never handed over
+    }
 }
 
 TEST_F(TarvAppTest, AHandlerThatEndsCannotBeInstalledAgain) {
