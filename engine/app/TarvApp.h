@@ -8,6 +8,7 @@
 #include "engine/app/Lifetime.h"
 #include <boost/shared_ptr.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,9 @@ public:
     APP_STATE getApplicationState() const { return m_state; }
     GraphicsMode getGraphicsMode() const { return m_graphicsMode; }
     double getLastTickTime() const { return m_lastTickTime; }  // whole seconds since 1970
+    // Expires when this application is destroyed; a later application, even at the same address,
+    // has its own. Code that keeps the application across calls into the game checks it first.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime.watch(); }
 
     void setApplicationState(APP_STATE state);
 

@@ -37,6 +37,7 @@ public:
         lastStep = step;
         tickTimeSeen = app->getLastTickTime();
         [[autoreleaseOnTick retain] autorelease];
+        quitAfter("onTick", app);
     }
     void onOrientationChanged(velmar::TarvApp*) override { record("onOrientationChanged"); }
     void onLocalNotification(velmar::TarvApp*, int dataParam, bool whileRunning) override {
@@ -46,10 +47,14 @@ public:
         record("onRemoteNotificationsRegistered");
         m_kept.push_back(token);
     }
-    bool onRemoteNotification(velmar::TarvApp*, NSDictionary* payload, bool atLaunch) override {
-        record(std::string("onRemoteNotification") + (payload ? "" : " nil") + (atLaunch ? " launch" : " running"));
-        if (keepPayloads && payload != nil) m_kept.push_back(payload);
-        return keepPayloads;
+    bool onRemoteNotification(velmar::TarvApp* app, NSDictionary* payload, bool atLaunch) override {
+        const std::string call =
+            std::string("onRemoteNotification") + (payload ? "" : " nil") + (atLaunch ? " launch" : " running");
+        record(call);
+        const bool keep = keepPayloads;
+        if (keep && payload != nil) m_kept.push_back(payload);
+        quitAfter(call, app);
+        return keep;
     }
     void onBecomeActive(velmar::TarvApp* app) override { recordLifeCycle("onBecomeActive", app); }
     void onResignActive(velmar::TarvApp* app) override { recordLifeCycle("onResignActive", app); }
@@ -61,12 +66,18 @@ public:
     double tickTimeSeen = -1.0;                         // getLastTickTime() during the last onTick
     APP_STATE stateSeen = static_cast<APP_STATE>(-1);  // the state during the last life-cycle call
     id autoreleaseOnTick = nil;  // handed to the current autorelease pool by each tick
+    std::string quitOn;  // a call (onTick, life cycle, remote notification) after which it deletes the application
 
 private:
     void record(const std::string& call) { m_journal.push_back(m_name + " " + call); }
     void recordLifeCycle(const std::string& call, velmar::TarvApp* app) {
         record(call);
         stateSeen = app->getApplicationState();
+        quitAfter(call, app);
+    }
+    // The application deletes this handler with it: nothing of either is touched afterwards.
+    void quitAfter(const std::string& call, velmar::TarvApp* app) {
+        if (call == quitOn) delete app;
     }
 
     Journal& m_journal;
