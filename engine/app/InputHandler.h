@@ -1,6 +1,6 @@
 // A game's touch handler, served by an InputManager in order of priority (lower values first).
-// Each event reaches it only when containsPoint answers true for the event's point; false from a
-// press, release or drag operation stops the event there.
+// Each event reaches it only when containsPoint answers true for the event's point and it is still
+// registered then; false from a press, release or drag operation stops the event there.
 #pragma once
 #include "engine/Point2.h"
 

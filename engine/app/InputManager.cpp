@@ -25,7 +25,11 @@ void InputManager::addInputHandler(InputHandler* handler) {
     m_handlers.insert(position, handler);
 }
 
-void InputManager::removeInputHandler(InputHandler* handler) { m_handlers.removeFirst(handler); }
+void InputManager::removeInputHandler(InputHandler* handler) {
+    for (Asking* asking = m_asking; asking != nullptr; asking = asking->outer)
+        if (asking->handler == handler) asking->removed = true;
+    m_handlers.removeFirst(handler);
+}
 
 bool InputManager::hasInputHandler(InputHandler* handler) const { return m_handlers.contains(handler); }
 
@@ -36,10 +40,19 @@ const std::vector<InputHandler*>& InputManager::getHandlers() const { return m_h
 template <class Deliver>
 bool InputManager::deliver(const Point2& point, Deliver call) {
     // Any handler call may delete this manager: the walk then ends by itself, and a handler whose
-    // containsPoint deleted it is not called with it.
+    // containsPoint deleted it is not called with it. A handler removed during its containsPoint
+    // may be gone, or another one may stand at its address: it is not called either.
     const std::weak_ptr<const void> alive = m_handlers.lifetime();
     return m_handlers.forEach(
-        [&](InputHandler* h) { return !h->containsPoint(this, point) || alive.expired() || call(h); }, true);
+        [&](InputHandler* h) {
+            Asking asking{h, false, m_asking};
+            m_asking = &asking;
+            const bool contains = h->containsPoint(this, point);
+            if (alive.expired()) return true;
+            m_asking = asking.outer;
+            return !contains || asking.removed || call(h);
+        },
+        true);
 }
 
 bool InputManager::onPressed(KorvantaView*, Point2 point, unsigned long detail, unsigned long tag) {

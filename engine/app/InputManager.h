@@ -1,7 +1,8 @@
 // A ready-made touch listener that hands each event to the game's InputHandlers in order of
 // priority, each of which first says whether the point concerns it (scroll events skip that
-// test). A handler's false stops the event, and also stops a press, release or dragging event
-// from reaching the listeners registered after this manager. Handlers receive this manager in
+// test); one removed during that test (it may delete itself there) gets no event, and the next is
+// asked as usual. A handler's false stops the event, and also stops a press, release or dragging
+// event from reaching the listeners registered after this manager. Handlers receive this manager in
 // place of the view. It registers with the running application's touch manager when it is made
 // (not at all when no application runs) and unregisters from that same manager when destroyed,
 // when that manager still exists: the application, and its touch manager with it, may go before
@@ -51,6 +52,12 @@ public:
     virtual bool isServiceEnabled() { return true; }
 
 private:
+    // One containment test in progress; tests nest when a handler's test starts another delivery.
+    struct Asking {
+        InputHandler* handler;
+        bool removed;  // the handler was removed during the test
+        Asking* outer;
+    };
     // Offers the point to each handler in order; false when one that contains it answers false.
     template <class Deliver>
     bool deliver(const Point2& point, Deliver call);
@@ -58,6 +65,7 @@ private:
     TouchInputManager* m_touchManager = nullptr;  // the touch manager registered with, or null
     std::weak_ptr<const void> m_touchManagerLifetime;  // expires with that touch manager
     DispatchList<InputHandler> m_handlers;
+    Asking* m_asking = nullptr;  // the innermost containment test in progress
 };
 
 }  // namespace velmar

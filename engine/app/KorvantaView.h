@@ -1,5 +1,6 @@
 // The game's view: the application drives its invalidation and buffer swaps, and every touch
-// carries it (passed through untouched). Owned by the TarvApp once installed.
+// carries it (passed through untouched). Owned by the TarvApp once installed, which detaches it
+// before deleting it: its destructor may call back in (setView(nullptr) there changes nothing).
 #pragma once
 
 class KorvantaView {

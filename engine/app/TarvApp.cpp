@@ -44,35 +44,57 @@ TarvApp::~TarvApp() {
     m_arguments = nullptr;
     delete m_touchInputManager;
     m_touchInputManager = nullptr;
-    delete m_window;
-    m_window = nullptr;
-    delete m_view;
-    m_view = nullptr;
+    setWindow(nullptr);
+    setView(nullptr);
     if (theInstance == this) theInstance = nullptr;
 }
 
 TarvApp* TarvApp::instance() { return theInstance; }
 
+template <class T, class Retire>
+bool TarvApp::install(T*& slot, T* object, Installation*& installing, Retire retire) {
+    // What is retired may install another object in the slot: that is retired too, unless it is
+    // this one.
+    Installation installation{object, false, installing};
+    installing = &installation;
+    while (!installation.taken && slot != nullptr && slot != object) {
+        if (!retire()) {
+            // The game deleted the application meanwhile; the object went with it if it was
+            // installed meanwhile, else it is this call's to delete.
+            if (!installation.taken) delete object;
+            return false;
+        }
+    }
+    installing = installation.outer;
+    if (installation.taken || slot == object) return false;
+    slot = object;
+    for (Installation* outer = installing; outer != nullptr; outer = outer->outer)
+        if (outer->object == object) outer->taken = true;
+    return true;
+}
+
+template <class T>
+bool TarvApp::retire(T*& slot) {
+    const std::weak_ptr<const void> alive = m_lifetime.watch();
+    T* old = slot;
+    slot = nullptr;  // its destructor may call back in: it is no longer this application's
+    delete old;
+    return !alive.expired();
+}
+
 void TarvApp::setHandler(TarvAppHandler* handler) {
     for (Retirement* retirement = m_retiring; retirement != nullptr; retirement = retirement->outer)
         if (retirement->handler == handler) return;
-    // A retired handler may install another one: that is retired too, unless it is this one.
-    Installation installation{handler, false, m_installing};
-    m_installing = &installation;
-    while (!installation.taken && m_handler != nullptr && m_handler != handler) {
-        if (!retireHandler()) {
-            // The game deleted the application meanwhile; the handler went with it if it was
-            // installed meanwhile, else it is this call's to delete.
-            if (!installation.taken) delete handler;
-            return;
-        }
-    }
-    m_installing = installation.outer;
-    if (installation.taken || m_handler == handler) return;
-    m_handler = handler;
-    for (Installation* outer = m_installing; outer != nullptr; outer = outer->outer)
-        if (outer->handler == handler) outer->taken = true;
-    handler->onInitialize(this, m_lastTickTime);
+    if (install(m_handler, handler, m_installing, [this] { return retireHandler(); }))
+        handler->onInitialize(this, m_lastTickTime);
+}
+
+void TarvApp::setView(KorvantaView* view) {
+    install(m_view, view, m_installingView, [this] { return retire(m_view); });
+}
+
+void TarvApp::setWindow(TarvWindow* window) {
+    install(m_window, window, m_installingWindow, [this] { return retire(m_window); });
 }
 
 bool TarvApp::retireHandler() {
@@ -85,18 +107,6 @@ bool TarvApp::retireHandler() {
     if (alive.expired()) return false;  // the handler's onDestroy or destructor deleted this
     m_retiring = retirement.outer;
     return true;
-}
-
-void TarvApp::setView(KorvantaView* view) {
-    if (view == m_view) return;
-    delete m_view;
-    m_view = view;
-}
-
-void TarvApp::setWindow(TarvWindow* window) {
-    if (window == m_window) return;
-    delete m_window;
-    m_window = window;
 }
 
 void TarvApp::createView(int, int, GraphicsMode mode) { m_graphicsMode = mode; }
@@ -157,8 +167,9 @@ void TarvApp::setLatestURLRequestDelegate(URLDelegate* delegate) { m_urlDelegate
 
 bool TarvApp::handleLatestURLRequest(const char* url) {
     if (m_urlDelegate == nullptr || url == nullptr) return false;
+    const std::weak_ptr<const void> alive = m_lifetime.watch();
     const bool handled = m_urlDelegate->handleURLRequest(url);
-    m_urlDelegate = nullptr;
+    if (!alive.expired()) m_urlDelegate = nullptr;  // the delegate may have deleted this
     return handled;
 }
 

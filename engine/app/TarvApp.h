@@ -8,6 +8,7 @@
 #include "engine/app/Lifetime.h"
 #include <boost/shared_ptr.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,9 @@ public:
     TarvApp();
     explicit TarvApp(ApplicationArguments* arguments);
     // Retires the handler (as setHandler(nullptr) does, so also any successor it installs), then
-    // deletes the timer hook, the arguments, the touch input manager, the window and the view, in
-    // that order; forgets instance() when it is this.
+    // deletes the timer hook, the arguments and the touch input manager, then uninstalls the window
+    // and the view as setWindow(nullptr) and setView(nullptr) do, in that order; forgets instance()
+    // when it is this.
     ~TarvApp();
     TarvApp(const TarvApp&) = delete;
     TarvApp& operator=(const TarvApp&) = delete;
@@ -64,8 +66,14 @@ public:
     // handler it was to install without initialising it (unless it was installed meanwhile, and
     // so ended with the application).
     void setHandler(TarvAppHandler* handler);
+    // Installing takes ownership and deletes the one installed before (the same object again
+    // changes nothing); null uninstalls. The old one is detached before it is deleted, so its
+    // destructor may call back in (setView(nullptr) from there changes nothing). One that its
+    // destructor installs is deleted in turn, unless it is the one this call installs. A destructor
+    // may delete the application: the call then ends without touching it, and deletes the one it
+    // was to install (unless that was installed meanwhile, and so went with the application).
     void setView(KorvantaView* view);
-    void setWindow(TarvWindow* window);
+    void setWindow(TarvWindow* window);  // the same for the window
 
     // The last step of both constructors: registers this object as instance(), creates the touch
     // input manager (a later call keeps it and its listeners), takes the clock reading as the last
@@ -94,6 +102,9 @@ public:
     APP_STATE getApplicationState() const { return m_state; }
     GraphicsMode getGraphicsMode() const { return m_graphicsMode; }
     double getLastTickTime() const { return m_lastTickTime; }  // whole seconds since 1970
+    // Expires when this application is destroyed; a later application, even at the same address,
+    // has its own. Code that keeps the application across calls into the game checks it first.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime.watch(); }
 
     void setApplicationState(APP_STATE state);
 
@@ -114,7 +125,8 @@ public:
     void setLatestURLRequestDelegate(URLDelegate* delegate);
     // Hands the URL to the stored delegate and forgets it afterwards (also a delegate stored
     // during the call), answering its result; false without a delegate or for a null URL, which
-    // leave the delegate stored.
+    // leave the delegate stored. The delegate may delete the application: its result is answered
+    // without touching the application again.
     bool handleLatestURLRequest(const char* url);
 
     // The "mode" variable: 3 "production", 2 "demo", 1 "debug" (exact, case-sensitive), 0 for
@@ -128,15 +140,27 @@ private:
         TarvAppHandler* handler;
         Retirement* outer;
     };
-    // Retires the installed one, which must not be null; false when the game deleted this
-    // application from the handler's onDestroy or destructor, after which nothing of it is touched.
-    bool retireHandler();
-    // One setHandler call in progress; taken once a call nested in it installs its handler.
+    // One setHandler, setView or setWindow call in progress; taken once a call nested in it (of
+    // the same slot) installs its object.
     struct Installation {
-        TarvAppHandler* handler;
+        const void* object;
         bool taken;
         Installation* outer;
     };
+    // Retires what slot holds with retire() until it holds object or nothing, also whatever the
+    // game installs there meanwhile, then stores object. Answers true when this call stored it;
+    // false when it was there or taken by a nested call, and when retire() answered false (the
+    // game deleted this application): object is then deleted unless taken, and nothing of this
+    // application is touched.
+    template <class T, class Retire>
+    bool install(T*& slot, T* object, Installation*& installing, Retire retire);
+    // Retires the installed handler, which must not be null; false when the game deleted this
+    // application from the handler's onDestroy or destructor, after which nothing of it is touched.
+    bool retireHandler();
+    // Detaches what slot holds, which must not be null, then deletes it; false when its destructor
+    // deleted this application.
+    template <class T>
+    bool retire(T*& slot);
 
     static TarvApp* theInstance;
 
@@ -151,8 +175,10 @@ private:
     TouchInputManager* m_touchInputManager = nullptr;
     URLDelegate* m_urlDelegate = nullptr;
     std::vector<int> m_notificationIds;
-    Retirement* m_retiring = nullptr;      // the innermost retirement in progress
-    Installation* m_installing = nullptr;  // the innermost setHandler call in progress
+    Retirement* m_retiring = nullptr;            // the innermost retirement in progress
+    Installation* m_installing = nullptr;        // the innermost setHandler call in progress
+    Installation* m_installingView = nullptr;    // the innermost setView call in progress
+    Installation* m_installingWindow = nullptr;  // the innermost setWindow call in progress
     Lifetime m_lifetime;
 };
 

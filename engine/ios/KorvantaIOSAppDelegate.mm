@@ -10,6 +10,9 @@ using velmar::TarvApp;
 
 namespace {
 
+// The application while it exists; null before the launch and once the game has deleted it.
+TarvApp* live(TarvApp* app, const std::weak_ptr<const void>& lifetime) { return lifetime.expired() ? nullptr : app; }
+
 TarvAppHandler* handlerOf(TarvApp* app) { return app ? app->getHandler() : nullptr; }
 
 // Sets the state, then tells the handler (when there is an event and a handler).
@@ -56,6 +59,7 @@ int dataParamOf(UILocalNotification* notification) {
     velmar::ApplicationArguments arguments;
     [self parseArguments:&arguments];
     application = new TarvApp(&arguments);
+    applicationLifetime = application->lifetime();
     [self installGameInApplication:application];
 
     NSNotificationCenter* center = [NSNotificationCenter defaultCenter];
@@ -74,13 +78,14 @@ int dataParamOf(UILocalNotification* notification) {
     [self applicationDidFinishLaunching:app];
     NSArray* keys = [launchOptions allKeys];
     if ([keys containsObject:UIApplicationLaunchOptionsRemoteNotificationKey])
-        deliverRemoteNotification(application, [launchOptions objectForKey:UIApplicationLaunchOptionsRemoteNotificationKey],
-                                  true);
-    if ([keys containsObject:UIApplicationLaunchOptionsLocalNotificationKey])
-        if (TarvAppHandler* handler = handlerOf(application))
+        deliverRemoteNotification(live(application, applicationLifetime),
+                                  [launchOptions objectForKey:UIApplicationLaunchOptionsRemoteNotificationKey], true);
+    if ([keys containsObject:UIApplicationLaunchOptionsLocalNotificationKey]) {
+        TarvApp* running = live(application, applicationLifetime);  // the handler may have deleted it
+        if (TarvAppHandler* handler = handlerOf(running))
             handler->onLocalNotification(
-                application, dataParamOf([launchOptions objectForKey:UIApplicationLaunchOptionsLocalNotificationKey]),
-                false);
+                running, dataParamOf([launchOptions objectForKey:UIApplicationLaunchOptionsLocalNotificationKey]), false);
+    }
     return YES;
 }
 
@@ -99,31 +104,32 @@ int dataParamOf(UILocalNotification* notification) {
 }
 
 - (void)applicationDidBecomeActive:(UIApplication*)app {
-    changeState(application, APP_STATE_ACTIVE, &TarvAppHandler::onBecomeActive);
+    changeState(live(application, applicationLifetime), APP_STATE_ACTIVE, &TarvAppHandler::onBecomeActive);
 }
 
 - (void)applicationWillResignActive:(UIApplication*)app {
-    changeState(application, APP_STATE_INACTIVE, &TarvAppHandler::onResignActive);
+    changeState(live(application, applicationLifetime), APP_STATE_INACTIVE, &TarvAppHandler::onResignActive);
 }
 
 - (void)applicationDidEnterBackground:(UIApplication*)app {
-    changeState(application, APP_STATE_INACTIVE, &TarvAppHandler::onEnterBackground);
+    changeState(live(application, applicationLifetime), APP_STATE_INACTIVE, &TarvAppHandler::onEnterBackground);
 }
 
 - (void)applicationWillEnterForeground:(UIApplication*)app {
-    changeState(application, APP_STATE_ACTIVE, &TarvAppHandler::onEnterForeground);
+    changeState(live(application, applicationLifetime), APP_STATE_ACTIVE, &TarvAppHandler::onEnterForeground);
 }
 
 - (void)applicationWillTerminate:(UIApplication*)app {
-    if (application != nullptr) application->setApplicationState(APP_STATE_TERMINATING);
+    if (TarvApp* running = live(application, applicationLifetime)) running->setApplicationState(APP_STATE_TERMINATING);
 }
 
 - (void)applicationSignificantTimeChange:(UIApplication*)app {
 }
 
 - (BOOL)application:(UIApplication*)app handleOpenURL:(NSURL*)url {
-    if (application == nullptr) return NO;
-    return application->handleLatestURLRequest([[url absoluteString] cStringUsingEncoding:NSUTF8StringEncoding]);
+    TarvApp* running = live(application, applicationLifetime);
+    if (running == nullptr) return NO;
+    return running->handleLatestURLRequest([[url absoluteString] cStringUsingEncoding:NSUTF8StringEncoding]);
 }
 
 - (BOOL)application:(UIApplication*)app
@@ -134,14 +140,15 @@ int dataParamOf(UILocalNotification* notification) {
 }
 
 - (void)application:(UIApplication*)app didReceiveRemoteNotification:(NSDictionary*)userInfo {
-    deliverRemoteNotification(application, userInfo, false);
+    deliverRemoteNotification(live(application, applicationLifetime), userInfo, false);
 }
 
 - (void)application:(UIApplication*)app didRegisterForRemoteNotificationsWithDeviceToken:(NSData*)deviceToken {
-    TarvAppHandler* handler = handlerOf(application);
+    TarvApp* running = live(application, applicationLifetime);
+    TarvAppHandler* handler = handlerOf(running);
     if (handler == nullptr || deviceToken == nil) return;
     CFRetain(deviceToken);
-    handler->onRemoteNotificationsRegistered(application, deviceToken);
+    handler->onRemoteNotificationsRegistered(running, deviceToken);
 }
 
 - (void)application:(UIApplication*)app didFailToRegisterForRemoteNotificationsWithError:(NSError*)error {
@@ -149,12 +156,13 @@ int dataParamOf(UILocalNotification* notification) {
 }
 
 - (void)application:(UIApplication*)app didReceiveLocalNotification:(UILocalNotification*)notification {
-    if (TarvAppHandler* handler = handlerOf(application))
-        handler->onLocalNotification(application, dataParamOf(notification), true);
+    TarvApp* running = live(application, applicationLifetime);
+    if (TarvAppHandler* handler = handlerOf(running)) handler->onLocalNotification(running, dataParamOf(notification), true);
 }
 
 - (void)deviceOrientationDidChange:(NSNotification*)notification {
-    if (TarvAppHandler* handler = handlerOf(application)) handler->onOrientationChanged(application);
+    TarvApp* running = live(application, applicationLifetime);
+    if (TarvAppHandler* handler = handlerOf(running)) handler->onOrientationChanged(running);
 }
 
 - (void)deviceBatteryLevelDidChange:(NSNotification*)notification {

@@ -10,10 +10,11 @@
 
 - (void)setApp:(velmar::TarvApp*)application {
     app = application;
+    appLifetime = application != nullptr ? application->lifetime() : std::weak_ptr<const void>();
 }
 
 - (void)update {
-    if (app == nullptr) return;
+    if (appLifetime.expired()) return;  // none set, or the game deleted it
     NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
     app->_tick();
     [pool release];

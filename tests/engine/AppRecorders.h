@@ -6,6 +6,7 @@
 #include "engine/app/TarvApp.h"
 #include "engine/app/TarvAppHandler.h"
 #include "engine/app/TarvWindow.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
         lastStep = step;
         tickTimeSeen = app->getLastTickTime();
         [[autoreleaseOnTick retain] autorelease];
+        quitAfter("onTick", app);
     }
     void onOrientationChanged(velmar::TarvApp*) override { record("onOrientationChanged"); }
     void onLocalNotification(velmar::TarvApp*, int dataParam, bool whileRunning) override {
@@ -45,10 +47,14 @@ public:
         record("onRemoteNotificationsRegistered");
         m_kept.push_back(token);
     }
-    bool onRemoteNotification(velmar::TarvApp*, NSDictionary* payload, bool atLaunch) override {
-        record(std::string("onRemoteNotification") + (payload ? "" : " nil") + (atLaunch ? " launch" : " running"));
-        if (keepPayloads && payload != nil) m_kept.push_back(payload);
-        return keepPayloads;
+    bool onRemoteNotification(velmar::TarvApp* app, NSDictionary* payload, bool atLaunch) override {
+        const std::string call =
+            std::string("onRemoteNotification") + (payload ? "" : " nil") + (atLaunch ? " launch" : " running");
+        record(call);
+        const bool keep = keepPayloads;
+        if (keep && payload != nil) m_kept.push_back(payload);
+        quitAfter(call, app);
+        return keep;
     }
     void onBecomeActive(velmar::TarvApp* app) override { recordLifeCycle("onBecomeActive", app); }
     void onResignActive(velmar::TarvApp* app) override { recordLifeCycle("onResignActive", app); }
@@ -60,12 +66,18 @@ public:
     double tickTimeSeen = -1.0;                         // getLastTickTime() during the last onTick
     APP_STATE stateSeen = static_cast<APP_STATE>(-1);  // the state during the last life-cycle call
     id autoreleaseOnTick = nil;  // handed to the current autorelease pool by each tick
+    std::string quitOn;  // a call (onTick, life cycle, remote notification) after which it deletes the application
 
 private:
     void record(const std::string& call) { m_journal.push_back(m_name + " " + call); }
     void recordLifeCycle(const std::string& call, velmar::TarvApp* app) {
         record(call);
         stateSeen = app->getApplicationState();
+        quitAfter(call, app);
+    }
+    // The application deletes this handler with it: nothing of either is touched afterwards.
+    void quitAfter(const std::string& call, velmar::TarvApp* app) {
+        if (call == quitOn) delete app;
     }
 
     Journal& m_journal;
@@ -73,25 +85,39 @@ private:
     std::vector<id> m_kept;
 };
 
+// The view and the window run inDestructor, if set, after noting their destruction.
 class RecordingView : public KorvantaView {
 public:
-    explicit RecordingView(Journal& journal) : m_journal(journal) {}
-    ~RecordingView() override { m_journal.push_back("~view"); }
-    void invalidate() override { m_journal.push_back("view invalidate"); }
-    void swapBuffers() override { m_journal.push_back("view swapBuffers"); }
-    void activateMainFBO() override { m_journal.push_back("view activateMainFBO"); }
+    explicit RecordingView(Journal& journal, const std::string& name = "view") : m_journal(journal), m_name(name) {}
+    ~RecordingView() override {
+        m_journal.push_back("~" + m_name);
+        if (inDestructor) inDestructor();
+    }
+    void invalidate() override { m_journal.push_back(m_name + " invalidate"); }
+    void swapBuffers() override { m_journal.push_back(m_name + " swapBuffers"); }
+    void activateMainFBO() override { m_journal.push_back(m_name + " activateMainFBO"); }
+
+    std::function<void()> inDestructor;
 
 private:
     Journal& m_journal;
+    std::string m_name;
 };
 
 class RecordingWindow : public TarvWindow {
 public:
-    explicit RecordingWindow(Journal& journal) : m_journal(journal) {}
-    ~RecordingWindow() override { m_journal.push_back("~window"); }
+    explicit RecordingWindow(Journal& journal, const std::string& name = "window")
+        : m_journal(journal), m_name(name) {}
+    ~RecordingWindow() override {
+        m_journal.push_back("~" + m_name);
+        if (inDestructor) inDestructor();
+    }
+
+    std::function<void()> inDestructor;
 
 private:
     Journal& m_journal;
+    std::string m_name;
 };
 
 }  // namespace apptest

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <new>
 #include <set>
 #include <sstream>
 #include <string>
@@ -54,8 +55,9 @@ public:
     }
     bool containsPoint(InputManager*, const Point2& point) override {
         if (noteArguments) m_journal.push_back(m_name + " contains? " + at(point));
-        if (containsHook) containsHook();
-        return point.x < reach;
+        const bool contains = point.x < reach;
+        if (containsHook) containsHook();  // may delete this handler: nothing of it is read after
+        return contains;
     }
     bool onScrollWheel(InputManager* m, float a, float b, float c) override {
         return note("scroll", m, number(a) + " " + number(b) + " " + number(c));
@@ -263,6 +265,62 @@ TEST_F(InputManagerTest, HandlersGetThePointDetailTagAndScrollValuesAsGiven) {
                                 "h contains? 7,8.25", "h dragging 7,8.25 12", "h contains? -9,10",
                                 "h dragCompleted -9,10 13", "h contains? -9,10", "h released -9,10 8 13",
                                 "h scroll 1 2.5 -3"}));
+}
+
+// A button removed from the manager during its own containment test, which then answers true: it
+// gets no event, and the next handler is asked as usual. Deleted there, or deleted with another
+// handler put at its address (a pooled button), it is not mistaken for that one, which the walk
+// reaches in its own turn.
+TEST_F(InputManagerTest, AHandlerRemovedDuringItsContainmentTestGetsNoEvent) {
+    enum What { REMOVED, DELETED, REPLACED_AT_ITS_ADDRESS };
+    const struct {
+        const char* name;
+        What what;
+        Journal expected;
+    } cases[] = {
+        {"removed", REMOVED, {"next pressed"}},
+        {"deleted", DELETED, {"next pressed"}},
+        {"replaced at its address", REPLACED_AT_ITS_ADDRESS, {"next pressed", "pooled pressed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        alignas(Handler) unsigned char storage[sizeof(Handler)];  // the pool's slot
+        Handler* button = c.what == REPLACED_AT_ITS_ADDRESS ? new (storage) Handler(journal, "button", 1)
+                                                            : new Handler(journal, "button", 1);
+        Handler& next = handler("next", 1);
+        button->expectedManager = &input;
+        input.addInputHandler(button);
+        input.addInputHandler(&next);
+        Handler* pooled = nullptr;
+        button->containsHook = [&, button, what = c.what] {
+            // Everything the hook needs is taken before the button goes: the hook goes with it.
+            InputManager& manager = input;
+            Journal& notes = journal;
+            Handler*& replacement = pooled;
+            unsigned char* slot = storage;
+            Handler* self = button;
+            const What kind = what;
+            manager.removeInputHandler(self);
+            if (kind == DELETED) delete self;
+            if (kind != REPLACED_AT_ITS_ADDRESS) return;
+            self->~Handler();
+            replacement = new (slot) Handler(notes, "pooled", 1);
+            replacement->expectedManager = &manager;
+            manager.addInputHandler(replacement);
+        };
+        press(10);
+        EXPECT_EQ(journal, c.expected);
+        std::vector<InputHandler*> left{&next};
+        if (pooled != nullptr) left.push_back(pooled);
+        EXPECT_EQ(input.getHandlers(), left);
+        if (c.what == REMOVED) delete button;
+        if (pooled != nullptr) {
+            input.removeInputHandler(pooled);
+            pooled->~Handler();
+        }
+        input.removeInputHandler(&next);
+    }
 }
 
 // The events of one gesture in order: a press, two moves, an end, then a scroll.

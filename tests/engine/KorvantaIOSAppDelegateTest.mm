@@ -25,6 +25,7 @@ using velmar::TarvApp;
     Journal* journal;
     RecordingHandler* handler;
     NSDictionary* relaunchOptions;  // not retained
+    BOOL quitOnLaunch;              // the handler deletes the application on the launch's remote notification
 }
 @end
 
@@ -33,6 +34,7 @@ using velmar::TarvApp;
     if (journal == nullptr) return;
     journal->push_back("install");
     handler = new RecordingHandler(*journal);
+    if (quitOnLaunch) handler->quitOn = "onRemoteNotification launch";
     app->setHandler(handler);
     app->setView(new apptest::RecordingView(*journal));
     app->setWindow(new apptest::RecordingWindow(*journal));
@@ -325,6 +327,93 @@ TEST_F(AppDelegateTest, URLRequestsGoToTheApplicationsOneShotDelegate) {
     EXPECT_FALSE([delegate application:os() handleOpenURL:nil]);
     EXPECT_TRUE([delegate application:os() openURL:url sourceApplication:@"com.example.mail" annotation:nil]);
     EXPECT_EQ(urlDelegate.urls, (std::vector<std::string>{"farmgame://gift/open?id=%C3%A9", "farmgame://gift/open?id=%C3%A9"}));
+}
+
+// A game that quits: its handler deletes the application from a life-cycle call, from a tick of
+// the animation layer, or from the remote notification it was launched with (the local one that
+// came with it is then not delivered). From then on neither the delegate nor the layer touches
+// it (the sanitizer sees to that), and an application the game makes later is not the delegate's:
+// no event reaches it. The layer ticks the later one once it is given it.
+TEST_F(AppDelegateTest, AfterTheGameDeletedTheApplicationTheDelegateAndTheLayerLeaveItAlone) {
+    for (const std::string quitOn : {"onEnterBackground", "onTick", "onRemoteNotification launch"}) {
+        SCOPED_TRACE(quitOn);
+        delete TarvApp::instance();
+        [delegate release];
+        delegate = [[GameDelegate alloc] init];
+        delegate->journal = &journal;
+        NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
+        TarvAppAnimationLayer* layer = [[TarvAppAnimationLayer alloc] init];
+        journal.clear();
+        Journal expected{"install", "handler onInitialize", "handler " + quitOn, "handler onDestroy", "~handler",
+                         "~window", "~view"};
+        if (quitOn == "onRemoteNotification launch") {
+            delegate->quitOnLaunch = YES;
+            launch([NSDictionary
+                dictionaryWithObjectsAndKeys:[NSDictionary dictionaryWithObject:@"sale" forKey:@"topic"],
+                                             UIApplicationLaunchOptionsRemoteNotificationKey,
+                                             localNotification(userInfo([NSNumber numberWithInt:42])),
+                                             UIApplicationLaunchOptionsLocalNotificationKey, nil]);
+        } else {
+            [layer setApp:launch()];
+            delegate->handler->quitOn = quitOn;
+            if (quitOn == "onTick")
+                [layer update];
+            else
+                [delegate applicationDidEnterBackground:os()];
+        }
+        EXPECT_EQ(journal, expected);
+        EXPECT_EQ(TarvApp::instance(), nullptr);
+
+        TarvApp* later = new TarvApp();
+        later->setHandler(new RecordingHandler(journal, "later"));
+        RecordingURLDelegate urlDelegate;
+        later->setLatestURLRequestDelegate(&urlDelegate);
+        NSDictionary* payload = [NSDictionary dictionaryWithObject:@"sale" forKey:@"topic"];
+        NSData* token = [NSData dataWithBytes:"\x01" length:1];
+        journal.clear();
+        [delegate applicationWillTerminate:os()];
+        for (SEL event : {@selector(applicationDidBecomeActive:), @selector(applicationWillResignActive:),
+                          @selector(applicationDidEnterBackground:), @selector(applicationWillEnterForeground:)})
+            [delegate performSelector:event withObject:os()];
+        EXPECT_FALSE([delegate application:os() handleOpenURL:[NSURL URLWithString:@"farmgame://gift"]]);
+        [delegate application:os() didReceiveRemoteNotification:payload];
+        [delegate application:os() didRegisterForRemoteNotificationsWithDeviceToken:token];
+        [delegate application:os() didReceiveLocalNotification:localNotification(nil)];
+        sim::setDeviceOrientation(UIDeviceOrientationLandscapeLeft);
+        [layer update];
+        EXPECT_TRUE(journal.empty());
+        EXPECT_TRUE(urlDelegate.urls.empty());
+        EXPECT_EQ(later->getApplicationState(), APP_STATE_ACTIVE);
+        EXPECT_EQ([payload retainCount], 1u);
+        EXPECT_EQ([token retainCount], 1u);
+
+        [layer setApp:later];
+        [layer update];
+        EXPECT_EQ(journal, (Journal{"later onTick"}));
+        [layer release];
+        [pool drain];
+        sim::resetDevice();
+    }
+}
+
+// The layer answers for the application it was given, not for whatever stands at its address.
+TEST_F(AppDelegateTest, TheAnimationLayerDoesNotTickALaterApplicationAtTheSameAddress) {
+    alignas(TarvApp) unsigned char storage[sizeof(TarvApp)];
+    TarvApp* first = new (storage) TarvApp();
+    TarvAppAnimationLayer* layer = [[TarvAppAnimationLayer alloc] init];
+    [layer setApp:first];
+    first->~TarvApp();
+    TarvApp* second = new (storage) TarvApp();
+    ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first));
+    second->setHandler(new RecordingHandler(journal));
+    journal.clear();
+    [layer update];
+    EXPECT_TRUE(journal.empty());
+    [layer setApp:second];
+    [layer update];
+    EXPECT_EQ(journal, (Journal{"handler onTick"}));
+    [layer release];
+    second->~TarvApp();
 }
 
 TEST_F(AppDelegateTest, OnlyOrientationChangesOfTheDeviceReachTheHandler) {

@@ -135,6 +135,72 @@ TEST_F(TarvAppTest, ReplacingTheViewOrWindowDeletesTheOldOne) {
     EXPECT_EQ(journal, (Journal{"~view", "~window"}));
 }
 
+// A view or window whose destructor calls back into the application (the old one, "old"): each
+// is destroyed once, whether it is replaced, uninstalled or goes with the application.
+template <class Recording, class Base>
+void checkEachIsDestroyedOnce(void (TarvApp::*set)(Base*), Base* (TarvApp::*get)() const) {
+    enum Action { DETACHES, INSTALLS_ANOTHER, INSTALLS_THE_NEXT, QUITS, INSTALLS_THE_NEXT_AND_QUITS };
+    enum Way { REPLACED, UNINSTALLED, WITH_THE_APPLICATION };
+    const struct {
+        const char* name;
+        Action action;  // what the old one's destructor does
+        Way way;        // how the old one goes
+        Journal expected;
+    } cases[] = {
+        {"detaches itself, replaced", DETACHES, REPLACED, {"~old"}},
+        {"detaches itself, uninstalled", DETACHES, UNINSTALLED, {"~old"}},
+        {"detaches itself with the application", DETACHES, WITH_THE_APPLICATION, {"~old"}},
+        {"installs another, replaced", INSTALLS_ANOTHER, REPLACED, {"~old", "~another"}},
+        {"installs another, uninstalled", INSTALLS_ANOTHER, UNINSTALLED, {"~old", "~another"}},
+        {"installs another with the application", INSTALLS_ANOTHER, WITH_THE_APPLICATION, {"~old", "~another"}},
+        {"installs the next one, replaced", INSTALLS_THE_NEXT, REPLACED, {"~old"}},
+        {"quits, replaced", QUITS, REPLACED, {"~old", "~next"}},
+        {"quits, uninstalled", QUITS, UNINSTALLED, {"~old"}},
+        {"installs the next one and quits, replaced", INSTALLS_THE_NEXT_AND_QUITS, REPLACED, {"~old", "~next"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        TarvApp* app = new TarvApp();
+        Recording* old = new Recording(journal, "old");
+        (app->*set)(old);
+        Recording* next = c.way == REPLACED ? new Recording(journal, "next") : nullptr;
+        old->inDestructor = [&] {
+            if (c.action == DETACHES) (app->*set)(nullptr);
+            if (c.action == INSTALLS_ANOTHER) (app->*set)(new Recording(journal, "another"));
+            if (c.action == INSTALLS_THE_NEXT || c.action == INSTALLS_THE_NEXT_AND_QUITS) (app->*set)(next);
+            if (c.action == QUITS || c.action == INSTALLS_THE_NEXT_AND_QUITS) {
+                delete app;
+                app = nullptr;
+            }
+        };
+        if (c.way == WITH_THE_APPLICATION) {
+            delete app;
+            app = nullptr;
+        } else {
+            (app->*set)(next);
+        }
+        EXPECT_EQ(journal, c.expected);
+        if (app == nullptr) continue;
+        EXPECT_EQ((app->*get)(), next);
+        delete app;
+        Journal expected = c.expected;
+        if (next != nullptr) expected.push_back("~next");
+        EXPECT_EQ(journal, expected);
+    }
+}
+
+TEST_F(TarvAppTest, AViewOrWindowIsDestroyedOnceWhateverItsDestructorDoes) {
+    {
+        SCOPED_TRACE("view");
+        checkEachIsDestroyedOnce<RecordingView>(&TarvApp::setView, &TarvApp::getView);
+    }
+    {
+        SCOPED_TRACE("window");
+        checkEachIsDestroyedOnce<RecordingWindow>(&TarvApp::setWindow, &TarvApp::getWindow);
+    }
+}
+
 // A handler whose destructor takes down the game's input manager, as a game's handler may, and
 // notes whether the application can still be looked up then.
 class HandlerWithInput : public RecordingHandler {
@@ -244,11 +310,16 @@ public:
     bool handleURLRequest(const char* url) override {
         urls.push_back(url);
         if (rearm) app->setLatestURLRequestDelegate(this);
+        if (quit) {
+            delete app;
+            app = nullptr;
+        }
         return answer;
     }
     std::vector<std::string> urls;
     bool answer = true;
     bool rearm = false;
+    bool quit = false;  // deletes the application during the call
     TarvApp* app = nullptr;
 };
 
@@ -269,6 +340,18 @@ TEST_F(TarvAppTest, AURLDelegateServesOneRequest) {
     EXPECT_FALSE(app.handleLatestURLRequest("game://third"));
     EXPECT_FALSE(app.handleLatestURLRequest("game://fourth"));
     EXPECT_EQ(delegate.urls, (std::vector<std::string>{"game://first", "game://third"}));
+
+    // A delegate that deletes the application (a game that quits on the address): its answer stands.
+    delegate.rearm = false;
+    delegate.quit = true;
+    for (bool answer : {true, false}) {
+        TarvApp* quitting = new TarvApp();
+        delegate.app = quitting;
+        delegate.answer = answer;
+        quitting->setLatestURLRequestDelegate(&delegate);
+        EXPECT_EQ(quitting->handleLatestURLRequest("game://quit"), answer);
+        EXPECT_EQ(delegate.app, nullptr);
+    }
 }
 
 TEST_F(TarvAppTest, AnswersTheBundlesNamesAndEnablesNotificationsThroughTheServices) {
@@ -295,8 +378,8 @@ TEST_F(TarvAppTest, AnswersTheBundlesNamesAndEnablesNotificationsThroughTheServi
     sim::resetNotifications();
 }
 
-// A handler that acts from its own onDestroy or destructor (each action runs once), and notes in
-// both whether the application still answers it as its handler.
+// A handler that acts from its own onInitialize, onDestroy or destructor (each action runs once),
+// and notes in the last two whether the application still answers it as its handler.
 class ActingHandler : public RecordingHandler {
 public:
     ActingHandler(Journal& journal, TarvApp* app, const std::string& name)
@@ -305,11 +388,16 @@ public:
         noteWhetherInstalled();
         run(inDestructor);
     }
+    void onInitialize(TarvApp* app, double time) override {
+        RecordingHandler::onInitialize(app, time);
+        run(inOnInitialize);
+    }
     void onDestroy(TarvApp* app) override {
         RecordingHandler::onDestroy(app);
         noteWhetherInstalled();
         run(inOnDestroy);
     }
+    std::function<void()> inOnInitialize;
     std::function<void()> inOnDestroy;
     std::function<void()> inDestructor;
 
@@ -373,17 +461,40 @@ TEST_F(TarvAppTest, EveryHandlerEndsOnceWhateverItDoesWhileItEnds) {
     }
 }
 
+// The old handler installs the requested one from its onDestroy: that one is installed once, and
+// what happens to it before the old one has ended still holds when the call returns.
 TEST_F(TarvAppTest, AHandlerThatInstallsTheRequestedOneWhileItEndsLeavesItInstalledOnce) {
-    TarvApp app;
-    ActingHandler* first = new ActingHandler(journal, &app, "first");
-    app.setHandler(first);
-    RecordingHandler* second = new RecordingHandler(journal, "second");
-    first->inOnDestroy = [&] { app.setHandler(second); };
-    journal.clear();
-    app.setHandler(second);
-    EXPECT_EQ(app.getHandler(), second);
-    EXPECT_EQ(journal,
-              (Journal{"first onDestroy", "first detached", "second onInitialize", "first detached", "~first"}));
+    enum Then { NOTHING, IT_REPLACES_ITSELF, THE_OLD_ONE_UNINSTALLS_IT };
+    const struct {
+        const char* name;
+        Then then;
+        Journal expected;
+    } cases[] = {
+        {"it stays", NOTHING, {"first onDestroy", "first detached", "second onInitialize", "first detached", "~first"}},
+        {"it replaces itself from its onInitialize", IT_REPLACES_ITSELF,
+         {"first onDestroy", "first detached", "second onInitialize", "second onDestroy", "second detached",
+          "second detached", "~second", "third onInitialize", "first detached", "~first"}},
+        {"the old one's destructor uninstalls it", THE_OLD_ONE_UNINSTALLS_IT,
+         {"first onDestroy", "first detached", "second onInitialize", "first detached", "second onDestroy",
+          "second detached", "second detached", "~second", "~first"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TarvApp app;
+        ActingHandler* first = new ActingHandler(journal, &app, "first");
+        app.setHandler(first);
+        ActingHandler* second = new ActingHandler(journal, &app, "second");
+        RecordingHandler* third = new RecordingHandler(journal, "third");
+        first->inOnDestroy = [&] { app.setHandler(second); };
+        if (c.then == IT_REPLACES_ITSELF) second->inOnInitialize = [&] { app.setHandler(third); };
+        if (c.then == THE_OLD_ONE_UNINSTALLS_IT) first->inDestructor = [&] { app.setHandler(nullptr); };
+        journal.clear();
+        app.setHandler(second);
+        EXPECT_EQ(journal, c.expected);
+        const TarvAppHandler* installed[] = {second, third, nullptr};  // by c.then
+        EXPECT_EQ(app.getHandler(), installed[c.then]);
+        if (c.then != IT_REPLACES_ITSELF) delete third;  // never handed over
+    }
 }
 
 TEST_F(TarvAppTest, AHandlerThatEndsCannotBeInstalledAgain) {
