@@ -2,7 +2,8 @@
 // position and reads the length again before each step, so entries appended meanwhile are
 // reached; when an entry at or before the walk's position is removed the walk steps back, and
 // when one is inserted there it steps forward, so every other entry is visited exactly once.
-// The walk never runs over a copy: a removed entry may already be deleted.
+// The walk never runs over a copy: a removed entry may already be deleted, and a visit that calls
+// the entry more than once asks visitedEntryRemoved() in between.
 //
 // A visited entry may also delete the list itself, with the object that owns it (a screen closed
 // from its own button). The list has a lifetime token for that: a weak reference that expires
@@ -46,7 +47,10 @@ public:
     // Removes every entry; a walk in progress goes on only with entries appended after this.
     void clear() {
         m_items.clear();
-        for (Walk* walk = m_walks; walk != nullptr; walk = walk->outer) walk->position = -1;
+        for (Walk* walk = m_walks; walk != nullptr; walk = walk->outer) {
+            walk->position = -1;
+            walk->visitedRemoved = true;
+        }
     }
 
     // Removes the first occurrence of item; nothing when it is absent.
@@ -55,9 +59,15 @@ public:
         if (found == m_items.end()) return;
         const std::ptrdiff_t position = found - m_items.begin();
         m_items.erase(found);
-        for (Walk* walk = m_walks; walk != nullptr; walk = walk->outer)
+        for (Walk* walk = m_walks; walk != nullptr; walk = walk->outer) {
+            if (position == walk->position) walk->visitedRemoved = true;
             if (position <= walk->position) --walk->position;
+        }
     }
+
+    // Within a visit: whether the entry being visited has been removed since the visit began (it
+    // may be deleted, or another entry may stand at its address). Ask only while the list exists.
+    bool visitedEntryRemoved() const { return m_walks != nullptr && m_walks->visitedRemoved; }
 
     // Calls visit(entry) for each entry in order; stops at the first false when stopOnFalse is set.
     // Answers false when it stopped, true otherwise. When a visit destroys the list, the walk ends
@@ -67,6 +77,7 @@ public:
     bool forEach(Visit visit, bool stopOnFalse) {
         Walk walk(this);
         for (; walk.position < static_cast<std::ptrdiff_t>(m_items.size()); ++walk.position) {
+            walk.visitedRemoved = false;
             if (!visit(m_items[walk.position]) && stopOnFalse) return false;
             if (walk.listGone()) return true;
         }
@@ -87,6 +98,7 @@ private:
         std::weak_ptr<const void> alive;
         Walk* outer;
         std::ptrdiff_t position = 0;
+        bool visitedRemoved = false;  // the entry at position was removed during its visit
     };
 
     std::vector<T*> m_items;

@@ -25,11 +25,7 @@ void InputManager::addInputHandler(InputHandler* handler) {
     m_handlers.insert(position, handler);
 }
 
-void InputManager::removeInputHandler(InputHandler* handler) {
-    for (Asking* asking = m_asking; asking != nullptr; asking = asking->outer)
-        if (asking->handler == handler) asking->removed = true;
-    m_handlers.removeFirst(handler);
-}
+void InputManager::removeInputHandler(InputHandler* handler) { m_handlers.removeFirst(handler); }
 
 bool InputManager::hasInputHandler(InputHandler* handler) const { return m_handlers.contains(handler); }
 
@@ -45,12 +41,7 @@ bool InputManager::deliver(const Point2& point, Deliver call) {
     const std::weak_ptr<const void> alive = m_handlers.lifetime();
     return m_handlers.forEach(
         [&](InputHandler* h) {
-            Asking asking{h, false, m_asking};
-            m_asking = &asking;
-            const bool contains = h->containsPoint(this, point);
-            if (alive.expired()) return true;
-            m_asking = asking.outer;
-            return !contains || asking.removed || call(h);
+            return !h->containsPoint(this, point) || alive.expired() || m_handlers.visitedEntryRemoved() || call(h);
         },
         true);
 }

@@ -52,12 +52,6 @@ public:
     virtual bool isServiceEnabled() { return true; }
 
 private:
-    // One containment test in progress; tests nest when a handler's test starts another delivery.
-    struct Asking {
-        InputHandler* handler;
-        bool removed;  // the handler was removed during the test
-        Asking* outer;
-    };
     // Offers the point to each handler in order; false when one that contains it answers false.
     template <class Deliver>
     bool deliver(const Point2& point, Deliver call);
@@ -65,7 +59,6 @@ private:
     TouchInputManager* m_touchManager = nullptr;  // the touch manager registered with, or null
     std::weak_ptr<const void> m_touchManagerLifetime;  // expires with that touch manager
     DispatchList<InputHandler> m_handlers;
-    Asking* m_asking = nullptr;  // the innermost containment test in progress
 };
 
 }  // namespace velmar
