@@ -289,6 +289,10 @@ TEST(LineIntersectionTest, ScalesFarFromOne) {
         {"huge AB segment", {0, 0, 1e200, 0, 5, -1, 5, 1}, true, 5, 0},
         {"huge CD segment", {0, 0, 1, 0, 0x1p996, -0x1p996, -0x1p996, 0x1p996}, true, 0, 0},
         {"a coordinate of 2^1023", {-0x1p1023, 0, 0x1p1023, 0, 0, -1, 0, 1}, false, 0, 0},
+        {"AB one subnormal long, CD at 2^1023", {0, 0, 0x1p-1074, 0, 0x1p1023, -1, 0x1p1023, 1}, false, 0x1p1023, 0},
+        {"AB one subnormal long, CD across the whole range",
+         {-0x1p1023, 0, -0x1p1023, 0x1p-1074, 0x1p1023, 1, -0x1p1023, -1}, false, -0x1p1023, -1},
+        {"crossing over 2^1024 from A", {0, 0x1.ep1022, 0, 0, 1, -0x1p1022, 2, 0x1p1021}, false, 0, -0x1.4p1023},
     };
     for (const auto& test : found) {
         SCOPED_TRACE(test.what);
