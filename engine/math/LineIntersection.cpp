@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -94,7 +95,17 @@ bool lineIntersection(double ax, double ay, double bx, double by, double cx, dou
                       double* x, double* y) {
     if ((ax == bx && ay == by) || (cx == dx && cy == dy)) return false;
     Frame f;
-    if (!frameOf(ax, ay, bx, by, cx, cy, dx, dy, f) || f.cy == f.dy) return false;
+    if (!frameOf(ax, ay, bx, by, cx, cy, dx, dy, f)) return false;
+    if (f.cx == f.dx && f.cy == f.dy) {
+        // Seen from A, C and D are too close together to tell apart; from C they are not, and the
+        // lines cross at the same point.
+        std::swap(ax, cx);
+        std::swap(ay, cy);
+        std::swap(bx, dx);
+        std::swap(by, dy);
+        frameOf(ax, ay, bx, by, cx, cy, dx, dy, f);
+    }
+    if (f.cy == f.dy) return false;
     return write(ax, ay, f, crossingOf(f), x, y);
 }
 

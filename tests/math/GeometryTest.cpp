@@ -290,6 +290,7 @@ TEST(LineIntersectionTest, ScalesFarFromOne) {
         {"huge CD segment", {0, 0, 1, 0, 0x1p996, -0x1p996, -0x1p996, 0x1p996}, true, 0, 0},
         {"a coordinate of 2^1023", {-0x1p1023, 0, 0x1p1023, 0, 0, -1, 0, 1}, false, 0, 0},
         {"AB one subnormal long, CD at 2^1023", {0, 0, 0x1p-1074, 0, 0x1p1023, -1, 0x1p1023, 1}, false, 0x1p1023, 0},
+        {"CD one subnormal long, AB at 2^1023", {0x1p1023, -1, 0x1p1023, 1, 0, 0, 0x1p-1074, 0}, false, 0x1p1023, 0},
         {"AB one subnormal long, CD across the whole range",
          {-0x1p1023, 0, -0x1p1023, 0x1p-1074, 0x1p1023, 1, -0x1p1023, -1}, false, -0x1p1023, -1},
         {"crossing over 2^1024 from A", {0, 0x1.ep1022, 0, 0, 1, -0x1p1022, 2, 0x1p1021}, false, 0, -0x1.4p1023},
