@@ -6,7 +6,24 @@ namespace velmar {
 
 namespace {
 constexpr float DEGREES_TO_RADIANS = 0.017453292f;
+
+// Divides (dx, dy) by its length; false, leaving them, when both are 0. They are brought near 1
+// by a power of two first, which is exact, so that the squares neither underflow nor overflow: a
+// tiny or huge vector is normalised like any other, and one of ordinary length as by normalize().
+bool normalizeAnyLength(float& dx, float& dy) {
+    const float largest = std::fmax(std::fabs(dx), std::fabs(dy));
+    if (largest == 0.0f) return false;
+    if (std::isfinite(largest)) {
+        const int e = std::ilogb(largest);
+        dx = std::scalbn(dx, -e);
+        dy = std::scalbn(dy, -e);
+    }
+    const float length = std::sqrt(dx * dx + dy * dy);
+    dx /= length;
+    dy /= length;
+    return true;
 }
+}  // namespace
 
 float Point2::getAngle() const {
     return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
@@ -49,21 +66,9 @@ float Point2::getLargeAngle(const Point2& other) const {
 }
 
 void Point2::reflect(float px, float py, float dx, float dy) {
-    const float largest = std::fmax(std::fabs(dx), std::fabs(dy));
-    if (largest == 0.0f) {
+    if (!normalizeAnyLength(dx, dy)) {
         dx = 0.0f;
         dy = 1.0f;
-    } else {
-        // Brought near 1 by a power of two first, which is exact, so that the squares neither
-        // underflow nor overflow: a tiny or huge direction is normalised like any other.
-        if (std::isfinite(largest)) {
-            const int e = std::ilogb(largest);
-            dx = std::scalbn(dx, -e);
-            dy = std::scalbn(dy, -e);
-        }
-        const float length = std::sqrt(dx * dx + dy * dy);
-        dx /= length;
-        dy /= length;
     }
     const float vx = x - px;
     const float vy = y - py;
@@ -73,7 +78,7 @@ void Point2::reflect(float px, float py, float dx, float dy) {
 }
 
 Point2 Point2::reflect(Point2 n) const {
-    n.normalize();
+    normalizeAnyLength(n.x, n.y);
     const float d = x * n.x + y * n.y;
     Point2 r(x - 2.0f * d * n.x, y - 2.0f * d * n.y);
     r.normalize();

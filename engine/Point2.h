@@ -76,7 +76,8 @@ public:
         return p;
     }
     Point2 getReflection(float dx, float dy) const { return getReflection(0.0f, 0.0f, dx, dy); }
-    // Unit direction of this vector bounced off a surface with normal n; the point is unchanged.
+    // Unit direction of this vector bounced off a surface with normal n of any length, (0, 0)
+    // leaving the direction as it is; the point is unchanged.
     Point2 reflect(Point2 n) const;
 
 private:

@@ -1,6 +1,8 @@
 #include "engine/math/LineIntersection.h"
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -10,7 +12,6 @@ namespace {
 // exact: wherever the plain formulas stay within the double range the results are theirs to the
 // last bit.
 struct Frame {
-    int halved;             // 1 when the coordinates were halved so that no difference overflows
     int scale;              // C, D and distances along AB are in units of 2^scale
     double cos, sin;
     double length;          // of AB in those units; infinite when beyond the double range
@@ -24,32 +25,44 @@ int exponentOf(std::initializer_list<double> values) {
     return largest > 0.0 ? std::ilogb(largest) : 0;
 }
 
+// Replaces the points (x, y, x, y, ...) by their differences from A in units of 2^halved, and
+// answers halved: 1 when a plain difference overflows and every coordinate is halved first, else
+// 0. Halving drops at most a subnormal's last bit, which the scaling to a difference of 2^1023 or
+// more drops anyway; AB and CD are halved apart, so that a short AB beside a huge C or D is kept.
+template <std::size_t N>
+int fromA(double ax, double ay, double (&points)[N]) {
+    int halved = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!std::isfinite(points[i] - (i % 2 == 0 ? ax : ay))) halved = 1;
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        points[i] = std::scalbn(points[i], -halved) - std::scalbn(i % 2 == 0 ? ax : ay, -halved);
+    }
+    return halved;
+}
+
 // False when a coordinate is infinite or NaN: such lines have no crossing.
 bool frameOf(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy, Frame& f) {
-    f.halved = 0;
     for (double v : {ax, ay, bx, by, cx, cy, dx, dy}) {
         if (!std::isfinite(v)) return false;
-        if (std::fabs(v) >= 0x1p1023) f.halved = 1;
     }
-    const auto half = [&f](double v) { return std::scalbn(v, -f.halved); };
-    bx = half(bx) - half(ax);
-    by = half(by) - half(ay);
-    cx = half(cx) - half(ax);
-    cy = half(cy) - half(ay);
-    dx = half(dx) - half(ax);
-    dy = half(dy) - half(ay);
-    const int e = exponentOf({bx, by});
-    bx = std::scalbn(bx, -e);
-    by = std::scalbn(by, -e);
+    double b[] = {bx, by};
+    double cd[] = {cx, cy, dx, dy};
+    const int bHalved = fromA(ax, ay, b);
+    const int cdHalved = fromA(ax, ay, cd);
+    const int e = exponentOf({b[0], b[1]});
+    bx = std::scalbn(b[0], -e);
+    by = std::scalbn(b[1], -e);
     const double length = std::sqrt(bx * bx + by * by);
     f.cos = bx / length;
     f.sin = by / length;
-    f.scale = exponentOf({cx, cy, dx, dy});
-    f.length = std::scalbn(length, e - f.scale);
-    cx = std::scalbn(cx, -f.scale);
-    cy = std::scalbn(cy, -f.scale);
-    dx = std::scalbn(dx, -f.scale);
-    dy = std::scalbn(dy, -f.scale);
+    const int scale = exponentOf({cd[0], cd[1], cd[2], cd[3]});
+    f.scale = scale + cdHalved;
+    f.length = std::scalbn(length, e + bHalved - f.scale);
+    cx = std::scalbn(cd[0], -scale);
+    cy = std::scalbn(cd[1], -scale);
+    dx = std::scalbn(cd[2], -scale);
+    dy = std::scalbn(cd[3], -scale);
     f.cx = cx * f.cos + cy * f.sin;
     f.cy = cy * f.cos - cx * f.sin;
     f.dx = dx * f.cos + dy * f.sin;
@@ -60,10 +73,16 @@ bool frameOf(double ax, double ay, double bx, double by, double cx, double cy, d
 // The crossing's distance from A along AB.
 double crossingOf(const Frame& f) { return f.dx + (f.cx - f.dx) * f.dy / (f.dy - f.cy); }
 
+// a + v * 2^e, formed at half scale when the plain sum overflows, so that every finite sum is found.
+double plus(double a, double v, int e) {
+    const double sum = a + std::scalbn(v, e);
+    return std::isfinite(sum) ? sum : std::scalbn(std::scalbn(a, -1) + std::scalbn(v, e - 1), 1);
+}
+
 // The point at the distance along AB from A; false when it is not finite.
 bool write(double ax, double ay, const Frame& f, double position, double* x, double* y) {
-    const double px = std::scalbn(std::scalbn(ax, -f.halved) + std::scalbn(position * f.cos, f.scale), f.halved);
-    const double py = std::scalbn(std::scalbn(ay, -f.halved) + std::scalbn(position * f.sin, f.scale), f.halved);
+    const double px = plus(ax, position * f.cos, f.scale);
+    const double py = plus(ay, position * f.sin, f.scale);
     if (!std::isfinite(px) || !std::isfinite(py)) return false;
     if (x != nullptr) *x = px;
     if (y != nullptr) *y = py;
@@ -76,7 +95,17 @@ bool lineIntersection(double ax, double ay, double bx, double by, double cx, dou
                       double* x, double* y) {
     if ((ax == bx && ay == by) || (cx == dx && cy == dy)) return false;
     Frame f;
-    if (!frameOf(ax, ay, bx, by, cx, cy, dx, dy, f) || f.cy == f.dy) return false;
+    if (!frameOf(ax, ay, bx, by, cx, cy, dx, dy, f)) return false;
+    if (f.cx == f.dx && f.cy == f.dy) {
+        // Seen from A, C and D are too close together to tell apart; from C they are not, and the
+        // lines cross at the same point.
+        std::swap(ax, cx);
+        std::swap(ay, cy);
+        std::swap(bx, dx);
+        std::swap(by, dy);
+        frameOf(ax, ay, bx, by, cx, cy, dx, dy, f);
+    }
+    if (f.cy == f.dy) return false;
     return write(ax, ay, f, crossingOf(f), x, y);
 }
 

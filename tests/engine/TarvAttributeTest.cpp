@@ -146,11 +146,16 @@ TEST(TarvAttributeTest, CopiesOwnTheirTextAndCallNoHook) {
 
 TEST(TarvAttributeTest, SubclassIsDestroyedThroughTheBase) {
     struct Owning : TarvAttribute {
+        explicit Owning(bool& flag) : destroyed(flag) {}
+        ~Owning() { destroyed = true; }
+        bool& destroyed;
         std::string extra = std::string(64, 'x');  // would leak, and the sizes mismatch, without a virtual destructor
     };
-    TarvAttribute* attribute = new Owning();
+    bool destroyed = false;
+    TarvAttribute* attribute = new Owning(destroyed);
     attribute->setValue("text");
     delete attribute;
+    EXPECT_TRUE(destroyed);
 }
 
 // ---- Records ----

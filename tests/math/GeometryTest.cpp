@@ -288,6 +288,12 @@ TEST(LineIntersectionTest, ScalesFarFromOne) {
         {"tiny AB segment", {0, 0, 1e-200, 0, 5e-201, -1, 5e-201, 1}, true, 5e-201, 0},
         {"huge AB segment", {0, 0, 1e200, 0, 5, -1, 5, 1}, true, 5, 0},
         {"huge CD segment", {0, 0, 1, 0, 0x1p996, -0x1p996, -0x1p996, 0x1p996}, true, 0, 0},
+        {"a coordinate of 2^1023", {-0x1p1023, 0, 0x1p1023, 0, 0, -1, 0, 1}, false, 0, 0},
+        {"AB one subnormal long, CD at 2^1023", {0, 0, 0x1p-1074, 0, 0x1p1023, -1, 0x1p1023, 1}, false, 0x1p1023, 0},
+        {"CD one subnormal long, AB at 2^1023", {0x1p1023, -1, 0x1p1023, 1, 0, 0, 0x1p-1074, 0}, false, 0x1p1023, 0},
+        {"AB one subnormal long, CD across the whole range",
+         {-0x1p1023, 0, -0x1p1023, 0x1p-1074, 0x1p1023, 1, -0x1p1023, -1}, false, -0x1p1023, -1},
+        {"crossing over 2^1024 from A", {0, 0x1.ep1022, 0, 0, 1, -0x1p1022, 2, 0x1p1021}, false, 0, -0x1.4p1023},
     };
     for (const auto& test : found) {
         SCOPED_TRACE(test.what);
@@ -301,8 +307,10 @@ TEST(LineIntersectionTest, ScalesFarFromOne) {
     const struct { const char* what; double p[8]; } refused[] = {
         // Nearly parallel: the crossing lies about 4.5e315 along AB, beyond the double range.
         {"crossing beyond the range", {0, 0, 1, 0, 0, 1, 1e300, 1 - 0x1p-52}},
+        {"crossing beyond the range up the y axis, near 2^1053", {0, 0, 0, 1, 1, 0, 1 - 0x1p-53, 0x1p1000}},
         {"NaN coordinate", {0, 0, 1, 0, 5, nan, 5, 1}},
         {"infinite coordinate", {0, 0, 1, 1, 0, 2, std::numeric_limits<double>::infinity(), 0}},
+        {"infinite coordinate, short AB", {0, 0, 0.25, 0, std::numeric_limits<double>::infinity(), 1, 0, -1}},
     };
     for (const auto& test : refused) {
         SCOPED_TRACE(test.what);

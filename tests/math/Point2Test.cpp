@@ -153,4 +153,24 @@ TEST(Point2Test, BounceOffANormalGivesAUnitDirection) {
     expectPoint(2.0f, -2.0f, v);
     expectPoint(0.0f, 0.0f, Point2().reflect(Point2(0.0f, 1.0f)));
     expectPoint(1.0f, 0.0f, Point2(3.0f, 0.0f).reflect(Point2()));  // no normal: just normalised
+
+    // A normal however short or long bounces to the bit as the same normal at ordinary length,
+    // even where its squared length would underflow or overflow.
+    const struct { Point2 ordinary, scaled; } normals[] = {
+        {{1.0f, 0.0f}, {1e-30f, 0.0f}},
+        {{0.0f, 1.0f}, {0.0f, 1e-25f}},
+        {{1.0f, 0.0f}, {0x1p-149f, 0.0f}},  // the smallest float
+        {{3.0f, -4.0f}, {0x3p-130f, -0x4p-130f}},
+        {{3.0f, 4.0f}, {0x3p125f, 0x4p125f}},
+    };
+    for (const auto& test : normals) {
+        for (const Point2 direction : {Point2(2.0f, -2.0f), Point2(0.6f, 0.8f), Point2(-1.0f, 0.25f)}) {
+            SCOPED_TRACE(testing::Message() << test.scaled.x << "," << test.scaled.y << " bouncing "
+                                            << direction.x << "," << direction.y);
+            const Point2 want = direction.reflect(test.ordinary);
+            const Point2 bounced = direction.reflect(test.scaled);
+            EXPECT_EQ(want.x, bounced.x);
+            EXPECT_EQ(want.y, bounced.y);
+        }
+    }
 }
