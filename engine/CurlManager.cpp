@@ -56,21 +56,12 @@ bool CurlManager::requestHeaderInfo(const char* url, void* userData) {
 }
 
 void CurlManager::onHeaderInfoRecieved(char* data, unsigned long size, unsigned long count, void* userData) {
-    m_listeners.forEach(
-        [&](CurlManagerListener* listener) {
-            listener->onHeaderInfoRecieved(data, size, count, userData);
-            return true;
-        },
-        false);
+    m_listeners.callEach(
+        [&](CurlManagerListener* listener) { listener->onHeaderInfoRecieved(data, size, count, userData); });
 }
 
 void CurlManager::onHeaderInfoFailed() {
-    m_listeners.forEach(
-        [](CurlManagerListener* listener) {
-            listener->onHeaderInfoFailed();
-            return true;
-        },
-        false);
+    m_listeners.callEach([](CurlManagerListener* listener) { listener->onHeaderInfoFailed(); });
 }
 
 }  // namespace velmar

@@ -84,6 +84,17 @@ public:
         return true;
     }
 
+    // Calls visit(entry) for each entry in order, as forEach does, never stopping early.
+    template <class Visit>
+    void callEach(Visit visit) {
+        forEach(
+            [&visit](T* entry) {
+                visit(entry);
+                return true;
+            },
+            false);
+    }
+
 private:
     // One walk in progress; walks nest when a visited entry starts another over the same list.
     struct Walk {

@@ -67,7 +67,7 @@ bool InputManager::onDragCompleted(KorvantaView*, Point2 point, unsigned long ta
 }
 
 bool InputManager::onScrollWheel(KorvantaView*, float a, float b, float c) {
-    m_handlers.forEach([&](InputHandler* h) { h->onScrollWheel(this, a, b, c); return true; }, false);
+    m_handlers.callEach([&](InputHandler* h) { h->onScrollWheel(this, a, b, c); });
     return true;
 }
 

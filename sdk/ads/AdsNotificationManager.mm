@@ -19,18 +19,6 @@ uint64_t s_nextSerial = 0;
 
 bool isShowableType(int type) { return type >= Korvanta::VIDEO_FULLSCREEN && type <= Korvanta::DIRECT_DEALS; }
 
-// Calls every registration of the list once, in list order: one added during the walk is
-// called too, and one removed (by itself or another) shifts no other past the walk.
-template <typename Listener, typename Call>
-void fanOut(DispatchList<Listener>& list, Call call) {
-    list.forEach(
-        [&call](Listener* listener) {
-            call(listener);
-            return true;
-        },
-        false);
-}
-
 template <typename Listener>
 void addOnce(DispatchList<Listener>& list, Listener* listener) {
     if (listener != nullptr && !list.contains(listener)) list.append(listener);
@@ -64,33 +52,33 @@ void AdsNotificationManager::removeObjCListener(NSObject<KorvantaAdsDelegate>* d
 void AdsNotificationManager::notifyAdShown(Korvanta::AdType type, const char*) {
     if (!m_CListeners.empty()) {
         const CKorvantaAdDef def(type);
-        fanOut(m_CListeners, [&def](CKorvantaAdsListener* listener) { listener->adShown(def); });
+        m_CListeners.callEach([&def](CKorvantaAdsListener* listener) { listener->adShown(def); });
     }
     if (!m_ObjCListeners.empty()) {
         KorvantaAdDef* def = [KorvantaAdDef defWithAdId:type];
-        fanOut(m_ObjCListeners, [def](NSObject<KorvantaAdsDelegate>* delegate) { [delegate adShown:def]; });
+        m_ObjCListeners.callEach([def](NSObject<KorvantaAdsDelegate>* delegate) { [delegate adShown:def]; });
     }
 }
 
 void AdsNotificationManager::notifyAdFailedToDisplay(Korvanta::AdType type, const char*) {
     if (!m_CListeners.empty()) {
         const CKorvantaAdDef def(type);
-        fanOut(m_CListeners, [&def](CKorvantaAdsListener* listener) { listener->adFailedToDisplay(def); });
+        m_CListeners.callEach([&def](CKorvantaAdsListener* listener) { listener->adFailedToDisplay(def); });
     }
     if (!m_ObjCListeners.empty()) {
         KorvantaAdDef* def = [KorvantaAdDef defWithAdId:type];
-        fanOut(m_ObjCListeners, [def](NSObject<KorvantaAdsDelegate>* delegate) { [delegate adFailedToDisplay:def]; });
+        m_ObjCListeners.callEach([def](NSObject<KorvantaAdsDelegate>* delegate) { [delegate adFailedToDisplay:def]; });
     }
 }
 
 void AdsNotificationManager::notifyAdHidden(Korvanta::AdType type, const char*) {
     if (!m_CListeners.empty()) {
         const CKorvantaAdDef def(type);
-        fanOut(m_CListeners, [&def](CKorvantaAdsListener* listener) { listener->adHidden(def); });
+        m_CListeners.callEach([&def](CKorvantaAdsListener* listener) { listener->adHidden(def); });
     }
     if (!m_ObjCListeners.empty()) {
         KorvantaAdDef* def = [KorvantaAdDef defWithAdId:type];
-        fanOut(m_ObjCListeners, [def](NSObject<KorvantaAdsDelegate>* delegate) { [delegate adHidden:def]; });
+        m_ObjCListeners.callEach([def](NSObject<KorvantaAdsDelegate>* delegate) { [delegate adHidden:def]; });
     }
 }
 
@@ -101,7 +89,7 @@ void AdsNotificationManager::notifyAdAvailabilityUpdated(Korvanta::AdType type, 
     if (!m_CListeners.empty()) {
         CKorvantaAdDef def(type);
         def.zoneId = zone.c_str();
-        fanOut(m_CListeners, [&def, available](CKorvantaAdsListener* listener) {
+        m_CListeners.callEach([&def, available](CKorvantaAdsListener* listener) {
             listener->adAvailabilityUpdated(def, available);
         });
     }
@@ -110,7 +98,7 @@ void AdsNotificationManager::notifyAdAvailabilityUpdated(Korvanta::AdType type, 
         [def->zoneId release];
         def->zoneId = [stringOf(zone.c_str()) retain];
         const BOOL flag = available ? YES : NO;
-        fanOut(m_ObjCListeners, [def, flag](NSObject<KorvantaAdsDelegate>* delegate) {
+        m_ObjCListeners.callEach([def, flag](NSObject<KorvantaAdsDelegate>* delegate) {
             [delegate adAvailabilityUpdated:def andAvailability:flag];
         });
     }
@@ -147,14 +135,14 @@ void AdsNotificationManager::notifyRewardAdCompleted(const char* zoneId, uint32_
     const std::string zone = zoneId ? zoneId : "";
     if (!m_CListeners.empty()) {
         const CKorvantaAdRewardDef reward(amount);
-        fanOut(m_CListeners, [&zone, &reward](CKorvantaAdsListener* listener) {
+        m_CListeners.callEach([&zone, &reward](CKorvantaAdsListener* listener) {
             listener->rewardedAdCompleted(zone.c_str(), reward);
         });
     }
     if (!m_ObjCListeners.empty()) {
         KorvantaAdRewardDef reward(amount);  // zero-extended: -1 from the client reads 4294967295
         NSString* zoneString = stringOf(zone.c_str());
-        fanOut(m_ObjCListeners, [zoneString, &reward](NSObject<KorvantaAdsDelegate>* delegate) {
+        m_ObjCListeners.callEach([zoneString, &reward](NSObject<KorvantaAdsDelegate>* delegate) {
             [delegate rewardedAdCompleted:zoneString withReward:&reward];
         });
     }
